@@ -1,0 +1,28 @@
+#pragma once
+// The program's arguments.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace csedit {
+
+// Splits a command line delivered as one text into items: blanks and control
+// characters (codes 1 to 32) separate items outside quotation; a double quote
+// switches quotation and is dropped; two double quotes in a row are dropped
+// together and leave quotation as it was; an item may be empty ("").
+// Works on UTF-8 text (multi-byte characters are never separators).
+std::vector<std::string> SplitCommandLine(std::string_view commandLine);
+
+// Sets the arguments: argument 0 is the executable's full path, the others
+// are the items after the program's own name.
+void SetArguments(std::string executablePath, std::vector<std::string> arguments);
+
+// Argument n; the empty string beyond the last one.
+std::string ParamStr(int n);
+int ParamCount();
+
+// Reads the arguments of this process: on Windows from the command line as
+// one text (split by the rule above), elsewhere as the system delivers them.
+void InitArguments(int argc, char** argv);
+
+}  // namespace csedit

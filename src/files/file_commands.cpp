@@ -1,0 +1,58 @@
+#include "files/file_commands.h"
+
+#include "app/errors.h"
+#include "app/program_state.h"
+#include "files/cp1251.h"
+#include "files/text_file.h"
+#include "platform/io_errors.h"
+#include "platform/path_parts.h"
+#include "platform/working_directory.h"
+
+namespace csedit {
+
+void EnterDirectory(const std::string& directory) {
+  int error = platform::ChangeDirectory(directory);
+  if (error != 0) throw EInOutError(platform::InOutErrorMessage(error));
+}
+
+void OpenCommand(FileHost& host) {
+  std::string chosen;
+  if (host.ExecuteOpenDialog(chosen)) {
+    CurrentFileName = chosen;
+    host.SetCaption(CurrentFileName);
+    LoadEditorLines(host.Lines(), CurrentFileName);
+  }
+  // Confirmed or not, the file's folder becomes the working directory.
+  EnterDirectory(platform::DirectoryPart(CurrentFileName) + PathSeparator);
+}
+
+void SaveAsCommand(FileHost& host) {
+  std::string chosen;
+  if (!host.ExecuteSaveDialog(chosen)) return;
+  CurrentFileName = chosen;
+  SaveEditorLines(host.Lines(), CurrentFileName);
+}
+
+void SaveCommand(FileHost& host) {
+  if (CurrentFileName.empty()) {
+    SaveAsCommand(host);
+    return;
+  }
+  SaveEditorLines(host.Lines(), CurrentFileName);
+}
+
+void ReencodeCommand(FileHost& host) {
+  LineStore& lines = host.Lines();
+  lines.BeginLoad(0);
+  lines.EndLoad(false);
+  LoadEditorLines(lines, CurrentFileName);
+  // Breaks are below 0x80 and survive the conversion, so each line is
+  // converted on its own.
+  std::string converted = Cp1251ToUtf8(lines.JoinedBytes());
+  bool hasLines = lines.HasLines();
+  lines.BeginLoad(converted.size());
+  lines.AppendLoadChunk(converted.data(), converted.size());
+  lines.EndLoad(hasLines);
+}
+
+}  // namespace csedit

@@ -1,0 +1,27 @@
+#pragma once
+// What the file operations need of the editor that holds the lines.
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace csedit {
+
+class LineStore {
+ public:
+  virtual ~LineStore() = default;
+
+  // Replacing all lines in one update: lines joined by '\n'.
+  virtual void BeginLoad(std::size_t sizeHint) = 0;
+  virtual void AppendLoadChunk(const char* data, std::size_t size) = 0;
+  virtual void EndLoad(bool hasLines) = 0;
+
+  // The lines joined by '\n' and whether there is any line at all.
+  virtual std::string_view JoinedBytes() = 0;
+  virtual bool HasLines() const = 0;
+  // Lines whose trailing blanks a save drops (edited by the user), ascending.
+  virtual std::vector<int> EditedLines() const = 0;
+  // After a successful save.
+  virtual void MarkSaved() = 0;
+};
+
+}  // namespace csedit

@@ -1,0 +1,17 @@
+#pragma once
+// The process's working directory.
+#include <string>
+
+namespace platform {
+
+// Makes the UTF-8 path the working directory. Returns 0, or the system's error
+// number in Windows numbering (see io_errors.h).
+int ChangeDirectory(const std::string& path);
+
+// The working directory as a UTF-8 path.
+std::string CurrentDirectory();
+
+// The full path of the running executable, as the system reports it.
+std::string ExecutablePath();
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+#include <cerrno>
+#include <climits>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/io_errors.h"
+#include "platform/working_directory.h"
+
+namespace platform {
+
+int ChangeDirectory(const std::string& path) {
+  if (path.empty()) return WindowsErrorFromErrno(ENOENT);
+  if (::chdir(path.c_str()) == 0) return 0;
+  return WindowsErrorFromErrno(errno);
+}
+
+std::string CurrentDirectory() {
+  std::vector<char> buffer(PATH_MAX);
+  while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+    if (errno != ERANGE) return {};
+    buffer.resize(buffer.size() * 2);
+  }
+  return buffer.data();
+}
+
+std::string ExecutablePath() {
+  std::vector<char> buffer(PATH_MAX);
+  for (;;) {
+    ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
+    if (length < 0) return {};
+    if (static_cast<size_t>(length) < buffer.size()) return std::string(buffer.data(), length);
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+}  // namespace platform

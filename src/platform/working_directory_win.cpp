@@ -1,0 +1,39 @@
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/utf16_win.h"
+#include "platform/working_directory.h"
+
+namespace platform {
+
+int ChangeDirectory(const std::string& path) {
+  if (path.empty()) return ERROR_FILE_NOT_FOUND;
+  if (::SetCurrentDirectoryW(ToUtf16(path).c_str())) return 0;
+  return static_cast<int>(::GetLastError());
+}
+
+std::string CurrentDirectory() {
+  DWORD size = ::GetCurrentDirectoryW(0, nullptr);
+  std::wstring buffer(size, L'\0');
+  DWORD length = ::GetCurrentDirectoryW(size, buffer.data());
+  buffer.resize(length);
+  return ToUtf8(buffer);
+}
+
+std::string ExecutablePath() {
+  // Long paths do not fit MAX_PATH: grow the buffer until the name fits.
+  std::wstring buffer(MAX_PATH, L'\0');
+  for (;;) {
+    DWORD length = ::GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+    if (length == 0) return {};
+    if (length < buffer.size()) {
+      buffer.resize(length);
+      return ToUtf8(buffer);
+    }
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+}  // namespace platform

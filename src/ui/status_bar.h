@@ -1,0 +1,21 @@
+#pragma once
+// The status bar: one line of plain text that only the program writes.
+#include <QLabel>
+#include <QWidget>
+
+namespace csedit {
+
+class TStatusBar : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TStatusBar(QWidget* parent = nullptr);
+
+  QString SimpleText() const { return label_->text(); }
+  void SetSimpleText(const QString& text) { label_->setText(text); }
+
+ private:
+  QLabel* label_;
+};
+
+}  // namespace csedit

@@ -1,0 +1,233 @@
+#include "ui/unit1.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+
+#include "app/command_line.h"
+#include "app/error_dialog.h"
+#include "app/program_state.h"
+#include "build/build_commands.h"
+#include "files/file_commands.h"
+#include "files/text_file.h"
+#include "ui_form1.h"
+
+static void InitResources() { Q_INIT_RESOURCE(csedit); }
+
+namespace csedit {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// The file commands' view of the window.
+class FormFileHost : public FileHost {
+ public:
+  explicit FormFileHost(TForm1& form) : form_(form) {}
+  LineStore& Lines() override { return *form_.SynEdit1; }
+  bool ExecuteOpenDialog(std::string& fileName) override { return Run(*form_.OpenDialog1, fileName); }
+  bool ExecuteSaveDialog(std::string& fileName) override { return Run(*form_.SaveDialog1, fileName); }
+  void SetCaption(const std::string& caption) override { form_.SetCaption(caption); }
+
+ private:
+  static bool Run(TFileDialog& dialog, std::string& fileName) {
+    if (!dialog.Execute()) return false;
+    fileName = dialog.FileName;
+    return true;
+  }
+  TForm1& form_;
+};
+
+// Picture of each toolbar button in ImageList1.
+struct ButtonPicture {
+  QToolButton* TForm1::*button;
+  int image;
+};
+
+constexpr ButtonPicture kButtonPictures[] = {
+    {&TForm1::SpeedButton5, 4},   {&TForm1::SpeedButton6, 5},   {&TForm1::SpeedButton4, 3},
+    {&TForm1::SpeedButton3, 2},   {&TForm1::SpeedButton1, 0},   {&TForm1::SpeedButton10, 9},
+    {&TForm1::SpeedButton8, 7},   {&TForm1::SpeedButton9, 8},   {&TForm1::SpeedButton7, 6},
+    {&TForm1::SpeedButton2, 1},   {&TForm1::SpeedButton11, 10}, {&TForm1::SpeedButton12, 12},
+    {&TForm1::SpeedButton13, 11},
+};
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(new Ui::TForm1) {
+  Form1 = this;
+  InitResources();
+  ui_->setupUi(this);
+  setWindowIcon(QIcon(QStringLiteral(":/icons/csedit.svg")));
+
+  Button1 = ui_->Button1;
+  Panel1 = ui_->Panel1;
+  Panel2 = ui_->Panel2;
+  Splitter1 = ui_->Splitter1;
+  StatusBar1 = ui_->StatusBar1;
+  SynEdit1 = ui_->SynEdit1;
+  SpeedButton1 = ui_->SpeedButton1;
+  SpeedButton2 = ui_->SpeedButton2;
+  SpeedButton3 = ui_->SpeedButton3;
+  SpeedButton4 = ui_->SpeedButton4;
+  SpeedButton5 = ui_->SpeedButton5;
+  SpeedButton6 = ui_->SpeedButton6;
+  SpeedButton7 = ui_->SpeedButton7;
+  SpeedButton8 = ui_->SpeedButton8;
+  SpeedButton9 = ui_->SpeedButton9;
+  SpeedButton10 = ui_->SpeedButton10;
+  SpeedButton11 = ui_->SpeedButton11;
+  SpeedButton12 = ui_->SpeedButton12;
+  SpeedButton13 = ui_->SpeedButton13;
+
+  // The toolbar keeps its height when the window grows; the editor takes the rest.
+  Splitter1->setStretchFactor(0, 0);
+  Splitter1->setStretchFactor(1, 1);
+  Splitter1->setSizes({51, 494});
+
+  ProcessUTF8_1 = std::make_unique<TProcessUTF8>(ProcessOption::NewConsole);
+  ProcessUTF8_2 = std::make_unique<TProcessUTF8>(ProcessOption::NewConsole);
+  ProcessUTF8_3 = std::make_unique<TProcessUTF8>(ProcessOption::NoConsole);
+
+  const QString filter = QStringLiteral("Файлы C# (*.cs)|*.cs");
+  OpenDialog1 = std::make_unique<TFileDialog>(TFileDialog::Kind::Open, this);
+  OpenDialog1->Title = QStringLiteral("Open existing file");
+  OpenDialog1->Filter = filter;
+  SaveDialog1 = std::make_unique<TFileDialog>(TFileDialog::Kind::Save, this);
+  SaveDialog1->Title = QStringLiteral("Save file as");
+  SaveDialog1->Filter = filter;
+  SaveDialog1->DefaultExt = QStringLiteral(".cs");
+
+  BuildImageList();
+  BuildPopupMenu();
+  CreateEditorCompanions();
+  ConnectHandlers();
+  SynEdit1->setFocus();
+
+  FormCreate();
+}
+
+TForm1::~TForm1() {
+  if (Form1 == this) Form1 = nullptr;
+}
+
+void TForm1::BuildImageList() {
+  ImageList1.clear();
+  for (int i = 0; i < 13; ++i) {
+    ImageList1.push_back(QIcon(QStringLiteral(":/icons/speed%1.svg").arg(i)));
+  }
+  for (const auto& picture : kButtonPictures) {
+    (this->*picture.button)->setIcon(ImageList1[picture.image]);
+  }
+}
+
+void TForm1::BuildPopupMenu() {
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  const char* captions[] = {"Вырезать", "Копировать",   "Вставить",  "Удалить",
+                            "Выделить Все", "Отменить", "Повторить", "Остановка закрытия окна"};
+  QAction** items[] = {&MenuItem1, &MenuItem2, &MenuItem3, &MenuItem4,
+                       &MenuItem5, &MenuItem6, &MenuItem7, &MenuItem8};
+  for (int i = 0; i < 8; ++i) {
+    QAction* item = PopupMenu1->addAction(QString::fromUtf8(captions[i]));
+    item->setObjectName(QStringLiteral("MenuItem%1").arg(i + 1));
+    *items[i] = item;
+  }
+  // The menu opens over the editor only.
+  SynEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(SynEdit1, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { PopupMenu1->popup(SynEdit1->mapToGlobal(at)); });
+}
+
+void TForm1::ConnectHandlers() {
+  // Every handler runs guarded: an error it raises ends it and is shown.
+  auto bind = [this](auto* sender, auto signal, void (TForm1::*handler)()) {
+    connect(sender, signal, this, [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
+  };
+  bind(Button1, &QPushButton::clicked, &TForm1::Button1Click);
+  bind(SpeedButton1, &QToolButton::clicked, &TForm1::SpeedButton1Click);
+  bind(SpeedButton2, &QToolButton::clicked, &TForm1::SpeedButton2Click);
+  bind(SpeedButton3, &QToolButton::clicked, &TForm1::SpeedButton3Click);
+  bind(SpeedButton4, &QToolButton::clicked, &TForm1::SpeedButton4Click);
+  bind(SpeedButton5, &QToolButton::clicked, &TForm1::SpeedButton5Click);
+  bind(SpeedButton6, &QToolButton::clicked, &TForm1::SpeedButton6Click);
+  bind(SpeedButton7, &QToolButton::clicked, &TForm1::SpeedButton7Click);
+  bind(SpeedButton8, &QToolButton::clicked, &TForm1::SpeedButton8Click);
+  bind(SpeedButton9, &QToolButton::clicked, &TForm1::SpeedButton9Click);
+  bind(SpeedButton10, &QToolButton::clicked, &TForm1::SpeedButton10Click);
+  bind(SpeedButton11, &QToolButton::clicked, &TForm1::SpeedButton11Click);
+  bind(SpeedButton12, &QToolButton::clicked, &TForm1::SpeedButton12Click);
+  bind(SpeedButton13, &QToolButton::clicked, &TForm1::SpeedButton13Click);
+  bind(MenuItem1, &QAction::triggered, &TForm1::MenuItem1Click);
+  bind(MenuItem2, &QAction::triggered, &TForm1::MenuItem2Click);
+  bind(MenuItem3, &QAction::triggered, &TForm1::MenuItem3Click);
+  bind(MenuItem4, &QAction::triggered, &TForm1::MenuItem4Click);
+  bind(MenuItem5, &QAction::triggered, &TForm1::MenuItem5Click);
+  bind(MenuItem6, &QAction::triggered, &TForm1::MenuItem6Click);
+  bind(MenuItem7, &QAction::triggered, &TForm1::MenuItem7Click);
+  bind(MenuItem8, &QAction::triggered, &TForm1::MenuItem8Click);
+}
+
+void TForm1::FormCreate() {
+  PlatformMode = BuiltPlatformMode();
+  if (PlatformMode == "linux") PathSeparator = "/";
+  if (PlatformMode == "win") PathSeparator = "\\";
+  // Start-up load: its first failure ends it silently.
+  try {
+    ProgramPath = ParamStr(0);
+    CurrentFileName = ParamStr(1);
+    SynEdit1->LinesClear();
+    LoadEditorLines(*SynEdit1, CurrentFileName);
+    SetCaption(CurrentFileName);
+  } catch (const std::exception&) {
+  }
+  // Outside the guarded load: its errors are shown.
+  RunGuarded([this] { LoadWordList(); });
+}
+
+std::string TForm1::Caption() const { return windowTitle().toStdString(); }
+
+void TForm1::SaveCurrentFile() { SaveEditorLines(*SynEdit1, CurrentFileName); }
+
+void TForm1::SetStatusText(const std::string& text) {
+  StatusBar1->SetSimpleText(QString::fromStdString(text));
+}
+
+void TForm1::SetCaption(const std::string& text) { setWindowTitle(QString::fromStdString(text)); }
+
+TProcessUTF8& TForm1::Runner(int number) {
+  if (number == 2) return *ProcessUTF8_2;
+  if (number == 3) return *ProcessUTF8_3;
+  return *ProcessUTF8_1;
+}
+
+// --- File commands ---
+void TForm1::SpeedButton6Click() {
+  FormFileHost host(*this);
+  OpenCommand(host);
+}
+
+void TForm1::SpeedButton4Click() {
+  FormFileHost host(*this);
+  SaveCommand(host);
+}
+
+void TForm1::SpeedButton3Click() {
+  FormFileHost host(*this);
+  SaveAsCommand(host);
+}
+
+void TForm1::Button1Click() {
+  FormFileHost host(*this);
+  ReencodeCommand(host);
+}
+
+// --- Compile, run and scripts ---
+void TForm1::SpeedButton1Click() { CompileConsoleCommand(*this); }
+void TForm1::SpeedButton10Click() { CompileWindowCommand(*this); }
+void TForm1::SpeedButton2Click() { RunProgramCommand(*this); }
+void TForm1::SpeedButton11Click() { RunWindowProgramCommand(*this); }
+void TForm1::SpeedButton7Click() { CompileThenRunCommand(*this); }
+void TForm1::SpeedButton8Click() { ConsoleScriptCommand(*this); }
+void TForm1::SpeedButton9Click() { WindowScriptCommand(*this); }
+
+}  // namespace csedit
