@@ -69,10 +69,10 @@ def main(path):
       {panel_frame}
       <layout class="QVBoxLayout" name="Panel2Layout">
        <property name="spacing"><number>0</number></property>
-       <property name="leftMargin"><number>2</number></property>
-       <property name="topMargin"><number>2</number></property>
-       <property name="rightMargin"><number>2</number></property>
-       <property name="bottomMargin"><number>2</number></property>
+       <property name="leftMargin"><number>0</number></property>
+       <property name="topMargin"><number>0</number></property>
+       <property name="rightMargin"><number>0</number></property>
+       <property name="bottomMargin"><number>0</number></property>
        <item><widget class="csedit::TSynEdit" name="SynEdit1"/></item>
        <item><widget class="csedit::TStatusBar" name="StatusBar1"/></item>
       </layout>

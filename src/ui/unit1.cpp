@@ -57,6 +57,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(new Ui::TForm1) {
   Form1 = this;
   InitResources();
   ui_->setupUi(this);
+  // Normal (restored) bounds as laid out; the program shows the window maximised.
+  setGeometry(346, 119, 875, 550);
   setWindowIcon(QIcon(QStringLiteral(":/icons/csedit.svg")));
 
   Button1 = ui_->Button1;
