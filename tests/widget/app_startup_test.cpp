@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StartupTest, MissingFileIsCreatedByALaterSave) {
   csedit::TForm1& form = Start({"New.cs"});
   form.SynEdit1->LinesAdd("class New {}");
-  form.SpeedButton4Click();
+  form.SpeedButton4->click();
   EXPECT_EQ(testsupport::ReadBytes(dir.file("New.cs")), "class New {}\r\n");
   EXPECT_TRUE(dialogTitles.empty());
 }
