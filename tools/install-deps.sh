@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that are missing for building and running the
+# editor ("run") or for building and running every test ("test").
+set -euo pipefail
+
+RUN_PACKAGES=(
+  build-essential cmake pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqscintilla2-qt6-dev
+  fonts-liberation
+  mono-mcs mono-runtime libgtk2.0-cil-dev
+  xterm
+)
+TEST_PACKAGES=(
+  "${RUN_PACKAGES[@]}"
+  qtbase5-dev libqt5svg5-dev libqscintilla2-qt5-dev
+  libgtest-dev
+  xvfb xauth x11-utils xdotool
+  g++-mingw-w64-x86-64
+  clang libclang-rt-14-dev
+  desktop-file-utils
+)
+
+case "${1:-run}" in
+  run) wanted=("${RUN_PACKAGES[@]}") ;;
+  test) wanted=("${TEST_PACKAGES[@]}") ;;
+  *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+esac
+
+missing=()
+for package in "${wanted[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$package")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then as_root=(sudo); fi
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get update -q
+"${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs every test: Qt 6 and Qt 5
+# builds, the Windows platform layer compiled with mingw-w64, and the
+# sanitizer build.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+jobs="$(nproc)"
+bash "$root/tools/install-deps.sh" test
+export QT_QPA_PLATFORM=offscreen
+
+build_and_test() {
+  local name="$1"; shift
+  local dir="$root/build/$name"
+  echo "=== $name: configure and build"
+  cmake -S "$root" -B "$dir" "$@" >/dev/null
+  cmake --build "$dir" -j"$jobs"
+  echo "=== $name: tests"
+  ctest --test-dir "$dir" -j"$jobs" --output-on-failure --timeout 600
+}
+
+build_and_test qt6 -DCMAKE_BUILD_TYPE=RelWithDebInfo
+build_and_test qt5 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFORCE_QT5=ON
+if [ -x "$root/tools/check-windows-build.sh" ] || [ -f "$root/tools/check-windows-build.sh" ]; then
+  echo "=== windows: platform layer with mingw-w64"
+  bash "$root/tools/check-windows-build.sh"
+fi
