@@ -1,5 +1,7 @@
 #include "files/text_file.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -16,7 +18,9 @@ constexpr std::size_t kWriteBlock = 4u << 20;
 // Gathers small pieces into large writes.
 class BlockWriter {
  public:
-  explicit BlockWriter(platform::ReplacingOutputFile& file) : file_(file) { buffer_.reserve(kWriteBlock); }
+  BlockWriter(platform::ReplacingOutputFile& file, std::size_t sizeHint) : file_(file) {
+    buffer_.reserve(std::min(sizeHint + 2, kWriteBlock));
+  }
 
   void operator()(const char* data, std::size_t size) {
     if (!ok_) return;
@@ -46,14 +50,17 @@ void LoadEditorLines(LineStore& editor, const std::string& fileName) {
   platform::InputFile file;
   if (!file.Open(fileName)) throw EFOpenError(UnableToOpenMessage(fileName));
 
-  std::unique_ptr<char[]> block(new char[kReadBlock]);
+  // Small files need no large buffers; the size is only a hint (files grow).
+  const std::size_t blockSize =
+      static_cast<std::size_t>(std::min<std::uint64_t>(file.Size() + 4096, kReadBlock));
+  std::unique_ptr<char[]> block(new char[blockSize]);
   LineBreakNormalizer normalizer;
   std::string piece;
-  piece.reserve(kReadBlock);
+  piece.reserve(blockSize);
   editor.BeginLoad(static_cast<std::size_t>(file.Size()));
   bool failed = false;
   for (;;) {
-    long long got = file.Read(block.get(), kReadBlock);
+    long long got = file.Read(block.get(), blockSize);
     if (got < 0) {
       failed = true;
       break;
@@ -74,7 +81,7 @@ void SaveEditorLines(LineStore& editor, const std::string& fileName) {
   platform::ReplacingOutputFile file;
   if (!file.Create(fileName)) throw EFCreateError(UnableToCreateMessage(fileName));
   {
-    BlockWriter writer(file);
+    BlockWriter writer(file, editor.JoinedBytes().size());
     WriteLinesCrLf(editor.JoinedBytes(), editor.HasLines(), editor.EditedLines(), writer);
     if (!writer.Flush()) {
       file.Abort();

@@ -1,0 +1,56 @@
+// A file read and written back keeps every line's bytes and ends in CR LF.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "files/line_store.h"
+#include "files/text_file.h"
+#include "files/text_format.h"
+
+namespace {
+
+// The lines in memory, as the editor keeps them.
+class MemoryLines : public csedit::LineStore {
+ public:
+  void BeginLoad(std::size_t) override { text.clear(); }
+  void AppendLoadChunk(const char* d, std::size_t n) override { text.append(d, n); }
+  void EndLoad(bool has) override { hasLines = has; }
+  std::string_view JoinedBytes() override { return text; }
+  bool HasLines() const override { return hasLines; }
+  std::vector<int> EditedLines() const override { return {}; }
+  void MarkSaved() override {}
+  std::string text;
+  bool hasLines = false;
+};
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const std::string folder = [] {
+    char pattern[] = "/tmp/csedit-fuzz-XXXXXX";
+    return std::string(mkdtemp(pattern));
+  }();
+  const std::string path = folder + "/in.cs";
+  {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  }
+  MemoryLines lines;
+  csedit::LoadEditorLines(lines, path);
+  csedit::SaveEditorLines(lines, path);
+  const std::string written = Slurp(path);
+  std::string_view input(reinterpret_cast<const char*>(data), size);
+  if (csedit::SplitLines(written) != csedit::SplitLines(input)) std::abort();
+  if (!written.empty() && written.compare(written.size() - 2, 2, "\r\n") != 0) std::abort();
+  return 0;
+}
