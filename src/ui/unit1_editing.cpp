@@ -1,12 +1,52 @@
 // The editing commands of the main window: the context menu, the template
 // and font buttons, and the editor's completion companions.
 #include "app/errors.h"
+#include "app/program_state.h"
+#include "ui/completion/editor_templates.h"
+#include "ui/completion/font_size.h"
+#include "ui/completion/syn_auto_complete.h"
+#include "ui/completion/syn_completion.h"
+#include "ui/completion/word_list.h"
 #include "ui/unit1.h"
 
 namespace csedit {
+namespace {
 
-void TForm1::CreateEditorCompanions() {}
-void TForm1::LoadWordList() {}
+class UndoGroup {
+ public:
+  explicit UndoGroup(TSynEdit& editor) : editor_(editor) { editor_.beginUndoAction(); }
+  ~UndoGroup() { editor_.endUndoAction(); }
+  UndoGroup(const UndoGroup&) = delete;
+  UndoGroup& operator=(const UndoGroup&) = delete;
+
+ private:
+  TSynEdit& editor_;
+};
+
+// Changes the editor font by whole points. The size has no bound: at 0 points
+// or less the height stays the negated product of the rules (0, then positive
+// values), and the editor draws any height above -1 at its smallest size, so
+// more presses of the minus button keep the font at its smallest and the same
+// number of presses of the plus button bring it back.
+void ChangeFontSize(TSynEdit& editor, int points) {
+  int size = PointsFromHeight(editor.FontHeight(), kLogicalPixelsPerInch);
+  editor.SetFontHeight(HeightFromPoints(size + points, kLogicalPixelsPerInch));
+}
+
+}  // namespace
+
+void TForm1::CreateEditorCompanions() {
+  // The completion filter is installed last so that it runs first: while its
+  // popup is open it takes every key, Shift+Space included.
+  SynAutoComplete1 = new TSynAutoComplete(SynEdit1);
+  SynCompletion1 = new TSynCompletion(SynEdit1);
+}
+
+void TForm1::LoadWordList() {
+  const std::string path = WordListPath(ProgramPath, PathSeparator);
+  if (!WordListFileExists(path)) return;
+  SynCompletion1->SetItemList(ReadWordListFile(path));
+}
 
 void TForm1::MenuItem1Click() { SynEdit1->cut(); }
 void TForm1::MenuItem2Click() { SynEdit1->copy(); }
@@ -15,9 +55,22 @@ void TForm1::MenuItem4Click() { SynEdit1->removeSelectedText(); }
 void TForm1::MenuItem5Click() { SynEdit1->selectAll(); }
 void TForm1::MenuItem6Click() { SynEdit1->undo(); }
 void TForm1::MenuItem7Click() { SynEdit1->redo(); }
-void TForm1::MenuItem8Click() {}
-void TForm1::SpeedButton5Click() {}
-void TForm1::SpeedButton12Click() {}
-void TForm1::SpeedButton13Click() {}
+
+void TForm1::MenuItem8Click() {
+  UndoGroup group(*SynEdit1);
+  const int below = SynEdit1->CaretLine();
+  SynEdit1->LinesInsert(below, std::string(kPauseCommentLine));
+  SynEdit1->LinesInsert(below + 1, std::string(kPauseLine));
+}
+
+void TForm1::SpeedButton5Click() {
+  // One undo step takes the whole replacement back.
+  UndoGroup group(*SynEdit1);
+  SynEdit1->LinesClear();
+  for (std::string_view line : kConsoleProgramTemplate) SynEdit1->LinesAdd(std::string(line));
+}
+
+void TForm1::SpeedButton12Click() { ChangeFontSize(*SynEdit1, +1); }
+void TForm1::SpeedButton13Click() { ChangeFontSize(*SynEdit1, -1); }
 
 }  // namespace csedit

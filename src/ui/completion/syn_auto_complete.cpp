@@ -1,0 +1,45 @@
+#include "ui/completion/syn_auto_complete.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QKeyEvent>
+
+#include "ui/completion/auto_complete_list.h"
+#include "ui/completion/editor_caret.h"
+#include "ui/completion/word_rules.h"
+
+namespace csedit {
+
+TSynAutoComplete::TSynAutoComplete(QsciScintilla* editor)
+    : QObject(editor), editor_(editor), list_(DefaultAutoCompleteList()) {
+  editor_->installEventFilter(this);
+}
+
+void TSynAutoComplete::Execute() {
+  CaretPlace place = ReadCaretPlace(*editor_);
+  std::string_view word = WordBeforeCaret(place.text, place.column);
+  auto textLines = FindTemplate(list_, word);
+  if (!textLines) return;
+  const std::size_t wordStart = place.column - word.size();
+  std::string_view before = std::string_view(place.text).substr(0, wordStart);
+  TemplateInsertion insertion = ExpandTemplate(*textLines, before, editor_->tabWidth());
+  ReplaceInCaretLine(*editor_, place, {wordStart, place.column}, insertion.text, insertion.caret);
+}
+
+bool TSynAutoComplete::eventFilter(QObject* watched, QEvent* event) {
+  const bool keyPress = event->type() == QEvent::KeyPress;
+  if (watched != editor_ || (!keyPress && event->type() != QEvent::ShortcutOverride)) {
+    return QObject::eventFilter(watched, event);
+  }
+  const auto& key = *static_cast<QKeyEvent*>(event);
+  const auto chordModifiers =
+      key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  if (key.key() != Qt::Key_Space || chordModifiers != Qt::ShiftModifier || editor_->isReadOnly()) {
+    return QObject::eventFilter(watched, event);
+  }
+  event->accept();
+  if (keyPress) Execute();
+  return true;
+}
+
+}  // namespace csedit
