@@ -34,7 +34,10 @@ constexpr ErrnoMapping kErrnoMappings[] = {
     {EMFILE, 4},    {ENFILE, 4},       {EACCES, 5},         {EPERM, 5},
     {EROFS, 5},     {EBUSY, 32},       {ENOTEMPTY, 145},    {EEXIST, 183},
     {EBADF, 6},     {ENODEV, 15},      {ENXIO, 15},         {ENOSPC, 112},
-    {EDQUOT, 112},   {EIO, 31},         {ENOMEM, 8},
+    {EIO, 31},      {ENOMEM, 8},
+#ifdef EDQUOT  // not in every C library (mingw-w64 has none)
+    {EDQUOT, 112},
+#endif
 };
 
 }  // namespace

@@ -1,0 +1,162 @@
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+#include "platform/process.h"
+#include "platform/process_arguments.h"
+#include "platform/process_terminal.h"
+
+extern char** environ;
+
+namespace platform {
+namespace {
+
+bool IsRunnableFile(const std::string& path, bool* exists) {
+  struct stat info;
+  *exists = ::stat(path.c_str(), &info) == 0;
+  return *exists && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+// Finds a program as execvp would. Empty, with *error set to ENOENT or
+// EACCES, when there is nothing that can be run.
+std::string SearchProgram(const std::string& name, int* error) {
+  *error = ENOENT;
+  if (name.empty()) return {};
+  bool exists = false;
+  if (name.find('/') != std::string::npos) {
+    if (IsRunnableFile(name, &exists)) return name;
+    if (exists) *error = EACCES;
+    return {};
+  }
+  const char* variable = std::getenv("PATH");
+  std::string path = variable != nullptr ? variable : "/bin:/usr/bin";
+  std::string::size_type start = 0;
+  for (;;) {
+    auto end = path.find(':', start);
+    std::string folder = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    std::string candidate = (folder.empty() ? std::string(".") : folder) + "/" + name;
+    if (IsRunnableFile(candidate, &exists)) return candidate;
+    if (exists) *error = EACCES;
+    if (end == std::string::npos) return {};
+    start = end + 1;
+  }
+}
+
+class LiveSystem : public TerminalSystem {
+ public:
+  std::string Variable(const std::string& name) const override {
+    const char* value = std::getenv(name.c_str());
+    return value != nullptr ? value : "";
+  }
+  std::string FindProgram(const std::string& name) const override {
+    int error = 0;
+    return SearchProgram(name, &error);
+  }
+  std::string ResolveLinks(const std::string& path) const override {
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (resolved == nullptr) return path;
+    std::string result = resolved;
+    std::free(resolved);
+    return result;
+  }
+};
+
+// A process that is no longer held still has to be collected when it ends,
+// whenever that is, so that it does not linger as a zombie.
+void ReapWhenEnded(pid_t pid) {
+  std::thread([pid] {
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+  }).detach();
+}
+
+int Spawn(const std::vector<std::string>& words, pid_t* pid) {
+  std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
+  for (const auto& word : words) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
+
+  // The program starts with no blocked signals and default signal actions,
+  // whatever the editor's own threads have set.
+  posix_spawnattr_t attributes;
+  ::posix_spawnattr_init(&attributes);
+  sigset_t none;
+  sigemptyset(&none);
+  ::posix_spawnattr_setsigmask(&attributes, &none);
+  sigset_t all;
+  sigfillset(&all);
+  ::posix_spawnattr_setsigdefault(&attributes, &all);
+  ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  int error = ::posix_spawnp(pid, argv[0], nullptr, &attributes, argv.data(), environ);
+  ::posix_spawnattr_destroy(&attributes);
+  return error;
+}
+
+}  // namespace
+
+Process::~Process() { Release(); }
+
+void Process::Release() {
+  if (handle_ == 0) return;
+  pid_t pid = static_cast<pid_t>(handle_);
+  handle_ = 0;
+  int status = 0;
+  if (::waitpid(pid, &status, WNOHANG) == 0) ReapWhenEnded(pid);
+}
+
+int Process::Start(const std::string& commandLine, ConsoleWindow console) {
+  std::vector<std::string> words = SplitAtBlanks(commandLine);
+  if (words.empty()) return ENOENT;
+  if (console == ConsoleWindow::New) {
+    std::vector<std::string> inTerminal = TerminalArguments(LiveSystem(), words);
+    if (!inTerminal.empty()) {
+      // The terminal itself would start anyway; a program that cannot be run
+      // must still be reported as such.
+      int error = 0;
+      if (SearchProgram(words[0], &error).empty()) return error;
+      words = std::move(inTerminal);
+    }
+  }
+  pid_t pid = 0;
+  int error = Spawn(words, &pid);
+  if (error != 0) return error;
+  Release();
+  handle_ = pid;
+  return 0;
+}
+
+bool Process::Running() {
+  if (handle_ == 0) return false;
+  int status = 0;
+  pid_t result;
+  do {
+    result = ::waitpid(static_cast<pid_t>(handle_), &status, WNOHANG);
+  } while (result < 0 && errno == EINTR);
+  if (result == 0) return true;
+  handle_ = 0;  // ended and collected
+  return false;
+}
+
+bool Process::WaitFor(int milliseconds) {
+  using Clock = std::chrono::steady_clock;
+  // Polled in short steps: waitpid has no time limit of its own.
+  constexpr auto kStep = std::chrono::milliseconds(5);
+  auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+  while (Running()) {
+    if (milliseconds >= 0 && Clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(kStep);
+  }
+  return true;
+}
+
+}  // namespace platform
