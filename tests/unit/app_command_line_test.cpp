@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "app/command_line.h"
 
 namespace {
@@ -10,6 +12,8 @@ struct SplitCase {
   const char* commandLine;
   Items items;
 };
+
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.commandLine; }
 
 class SplitCommandLineTest : public ::testing::TestWithParam<SplitCase> {};
 

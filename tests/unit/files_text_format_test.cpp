@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "files/text_format.h"
 
 namespace {
@@ -12,6 +14,8 @@ struct FormatCase {
   Lines lines;
   std::string written;  // the same lines written back
 };
+
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
 
 class TextFormatTest : public ::testing::TestWithParam<FormatCase> {};
 

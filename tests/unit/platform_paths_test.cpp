@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/io_errors.h"
 #include "platform/path_parts.h"
 
@@ -13,6 +15,8 @@ struct PathCase {
   const char* name;
   const char* directory;
 };
+
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.path; }
 
 class PathPartsTest : public ::testing::TestWithParam<PathCase> {};
 
@@ -48,6 +52,8 @@ struct ErrorCase {
   int number;
   const char* message;
 };
+
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.number; }
 
 class InOutErrorTest : public ::testing::TestWithParam<ErrorCase> {};
 

@@ -1,6 +1,8 @@
 // Start-up: the window, its title and the file named on the command line.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 
 #include "support/form_fixture.h"
@@ -41,6 +43,8 @@ struct StartCase {
   std::string title;
   Lines lines;
 };
+
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
 
 class StartupCases : public StartupTest, public ::testing::WithParamInterface<StartCase> {};
 

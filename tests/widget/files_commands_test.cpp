@@ -1,6 +1,8 @@
 // Open, save, save as and re-encoding through the real window's handlers.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 
 #include "support/form_fixture.h"
@@ -169,6 +171,8 @@ struct ReencodeCase {
   std::string fileBytes;
   Lines lines;
 };
+
+void PrintTo(const ReencodeCase& c, std::ostream* os) { *os << c.name; }
 
 class ReencodeTest : public FileCommandsTest, public ::testing::WithParamInterface<ReencodeCase> {};
 

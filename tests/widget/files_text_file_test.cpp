@@ -1,5 +1,7 @@
 // Reading files into the real editor and writing them back, on real files.
 #include <gtest/gtest.h>
+
+#include <ostream>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -25,6 +27,8 @@ struct RoundTrip {
   Lines lines;
   std::string saved;
 };
+
+void PrintTo(const RoundTrip& c, std::ostream* os) { *os << c.name; }
 
 class TextFileRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
 
@@ -184,6 +188,39 @@ TEST(SaveEditorLines, WritableFileInAFolderThatRefusesNewFiles) {
   csedit::SaveEditorLines(editor, path);
   chmod(dir.path().c_str(), 0700);
   EXPECT_EQ(ReadBytes(path), "new\r\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TextFileNames, BlanksCyrillicAndShellCharactersAreJustNames) {
+  TempDir dir;
+  const std::string names[] = {"My Prog.cs", "Привет мир.cs", "a;b&c|d$e`f'g\"h.cs",
+                               "$(touch pwned).cs", "-n.cs", "*?[x].cs"};
+  for (const std::string& name : names) {
+    const std::string path = dir.file(name);
+    WriteBytes(path, "line one\nline two");
+    csedit::TSynEdit editor;
+    csedit::LoadEditorLines(editor, path);
+    EXPECT_EQ(editor.AllLines(), (Lines{"line one", "line two"})) << name;
+    csedit::SaveEditorLines(editor, path);
+    EXPECT_EQ(ReadBytes(path), "line one\r\nline two\r\n") << name;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.file("pwned")));
+}
+
+TEST(TextFileSizes, TenMegabyteSingleLine) {
+  TempDir dir;
+  std::string line(10u << 20, 'x');
+  for (std::size_t i = 0; i < line.size(); i += 997) line[i] = ' ';
+  WriteBytes(dir.file("long.cs"), line);
+  csedit::TSynEdit editor;
+  csedit::LoadEditorLines(editor, dir.file("long.cs"));
+  ASSERT_EQ(editor.LinesCount(), 1);
+  EXPECT_EQ(editor.Line(0).size(), line.size());
+  csedit::SaveEditorLines(editor, dir.file("long.cs"));
+  EXPECT_EQ(ReadBytes(dir.file("long.cs")), line + "\r\n");
 }
 
 }  // namespace
