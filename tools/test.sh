@@ -20,7 +20,8 @@ build_and_test() {
 
 build_and_test qt6 -DCMAKE_BUILD_TYPE=RelWithDebInfo
 build_and_test qt5 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFORCE_QT5=ON
-if [ -x "$root/tools/check-windows-build.sh" ] || [ -f "$root/tools/check-windows-build.sh" ]; then
-  echo "=== windows: platform layer with mingw-w64"
-  bash "$root/tools/check-windows-build.sh"
-fi
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  build_and_test sanitize -DCMAKE_BUILD_TYPE=Debug -DCSEDIT_SANITIZE=ON
+echo "=== windows: platform layer with mingw-w64"
+bash "$root/tools/check-windows-build.sh"
+echo "=== all builds passed"
