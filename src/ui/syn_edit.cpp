@@ -1,14 +1,25 @@
 #include "ui/syn_edit.h"
 
+#include <Qsci/qscicommandset.h>
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QMetaObject>
+#include <algorithm>
+#include <cstdlib>
 
 #include "app/errors.h"
+#include "ui/editor/cpp_lexer.h"
+#include "ui/editor/edit_commands.h"
+#include "ui/editor/gutter.h"
 
 namespace csedit {
 namespace {
+
+using B = QsciScintillaBase;
 
 // QScintilla's accessibility interface counts characters from the start of
 // the document on every edit and caret move, even with no screen reader: a
@@ -35,11 +46,44 @@ QString EditorFontFamily() {
   return QStringLiteral("Liberation Mono");
 }
 
+// Scintilla takes sizes in points. A height of 0 or an absurd one still
+// gives a font that can be laid out.
+double PointsForHeight(int height, int dpi) {
+  const double pixels = static_cast<double>(std::llabs(static_cast<long long>(height)));
+  return std::clamp(pixels * 72.0 / (dpi > 0 ? dpi : 96), 1.0, 500.0);
+}
+
+void SetStyleFont(const editor::SciView& view, int style, const QFont& font, bool bold) {
+  const QByteArray family = font.family().toUtf8();
+  view.Widget().SendScintilla(B::SCI_STYLESETFONT, static_cast<uintptr_t>(style), family.constData());
+  view.Send(B::SCI_STYLESETSIZEFRACTIONAL, style, static_cast<long>(font.pointSizeF() * static_cast<int>(B::SC_FONT_SIZE_MULTIPLIER)));
+  view.Send(B::SCI_STYLESETBOLD, style, bold ? 1 : 0);
+  view.Send(B::SCI_STYLESETITALIC, style, 0);
+}
+
+// Changes made by the program (line list, loading) rather than the user.
+class ProgramEdit {
+ public:
+  explicit ProgramEdit(int& depth) : depth_(depth) { ++depth_; }
+  ~ProgramEdit() { --depth_; }
+  ProgramEdit(const ProgramEdit&) = delete;
+  ProgramEdit& operator=(const ProgramEdit&) = delete;
+
+ private:
+  int& depth_;
+};
+
 }  // namespace
 
 TSynEdit::TSynEdit(QWidget* parent) : QsciScintilla(parent) {
   InstallAccessibleFactoryOnce();
+  nativeKeys_ = editor::NativeKeysOfPlatform(QGuiApplication::platformName().toStdString());
   ApplyBaseSettings();
+  connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+          [this](int position, int type, const char* text, int length, int linesAdded, int, int, int, int, int) {
+            OnModified(position, type, text, length, linesAdded);
+          });
+  connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { OnUiUpdated(); });
 }
 
 TSynEdit::~TSynEdit() = default;
@@ -50,16 +94,57 @@ void TSynEdit::ApplyBaseSettings() {
   // Only the notifications the editor uses.
   SendScintilla(SCI_SETMODEVENTMASK, SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT);
   SendScintilla(SCI_SETUNDOCOLLECTION, 1);
+  ClearKeyBindings();
+
+  lexer_ = new TSynCppSyn(this);
+  lexer_->SetBaseFont(QFont(EditorFontFamily(), 11));
+  setLexer(lexer_);  // the document is still empty: colouring it costs nothing
+  lexer_->ApplyLexerProperties();
+  // Style only what is shown at once and the rest when idle, so that a jump
+  // into a large file paints without styling everything before it.
+  SendScintilla(SCI_SETIDLESTYLING, SC_IDLESTYLING_ALL);
+
+  SendScintilla(SCI_SETVIRTUALSPACEOPTIONS, SCVS_USERACCESSIBLE | SCVS_RECTANGULARSELECTION);
+  SendScintilla(SCI_SETTABWIDTH, editor::kTabWidth);
+  SendScintilla(SCI_SETUSETABS, 0L);
+  SendScintilla(SCI_SETINDENT, editor::kBlockIndent);
+  SendScintilla(SCI_SETCARETLINEVISIBLE, 0L);
+  SendScintilla(SCI_SETEDGEMODE, EDGE_NONE);
+  SendScintilla(SCI_STYLESETBACK, STYLE_DEFAULT, QColor(Qt::white));
+  SendScintilla(SCI_STYLESETFORE, STYLE_DEFAULT, QColor(Qt::black));
+  // A matching bracket pair: bold in the text's colours.
+  SendScintilla(SCI_STYLESETFORE, STYLE_BRACELIGHT, QColor(Qt::black));
+  SendScintilla(SCI_STYLESETBACK, STYLE_BRACELIGHT, QColor(Qt::white));
+  SendScintilla(SCI_STYLESETFORE, STYLE_BRACEBAD, QColor(Qt::black));
+  SendScintilla(SCI_STYLESETBACK, STYLE_BRACEBAD, QColor(Qt::white));
+
+  editor::SetUpGutter(*this);
+  markup_.SetUp();
+  caretLine_.Set(0, 0);
   ApplyFont();
+}
+
+void TSynEdit::ClearKeyBindings() {
+  // Every key goes through the editor's own table: Scintilla's bindings and
+  // QScintilla's command set would otherwise still take keys such as Ctrl+D.
+  standardCommands()->clearKeys();
+  standardCommands()->clearAlternateKeys();
+  SendScintilla(SCI_CLEARALLCMDKEYS);
 }
 
 void TSynEdit::ApplyFont() {
   QFont font(EditorFontFamily());
   font.setStyleHint(QFont::TypeWriter);
   font.setFixedPitch(true);
-  int pixels = fontHeight_ < 0 ? -fontHeight_ : fontHeight_;
-  if (pixels > 0) font.setPixelSize(pixels);
-  setFont(font);
+  font.setPointSizeF(PointsForHeight(fontHeight_, logicalDpiY()));
+  lexer_->SetBaseFont(font);
+  SetStyleFont(view_, STYLE_DEFAULT, font, false);
+  SetStyleFont(view_, STYLE_LINENUMBER, font, false);
+  SetStyleFont(view_, STYLE_BRACELIGHT, font, true);
+  SetStyleFont(view_, STYLE_BRACEBAD, font, false);
+  lineNumberDigits_ = 0;
+  FitLineNumbers();
+  editor::FitBookmarkImages(*this);
 }
 
 void TSynEdit::SetFontHeight(int height) {
@@ -67,20 +152,21 @@ void TSynEdit::SetFontHeight(int height) {
   ApplyFont();
 }
 
-int TSynEdit::LinesCount() const {
-  auto* self = const_cast<TSynEdit*>(this);
-  if (noLines_ && self->SendScintilla(SCI_GETLENGTH) == 0) return 0;
-  return static_cast<int>(self->SendScintilla(SCI_GETLINECOUNT));
+void TSynEdit::FitLineNumbers() {
+  const int digits = editor::LineNumberDigits(view_.LineCount());
+  if (digits == lineNumberDigits_) return;
+  lineNumberDigits_ = digits;
+  editor::FitLineNumberWidth(*this, digits);
 }
 
-std::string TSynEdit::Line(int index) const {
-  auto* self = const_cast<TSynEdit*>(this);
-  long start = self->SendScintilla(SCI_POSITIONFROMLINE, index);
-  long end = self->SendScintilla(SCI_GETLINEENDPOSITION, index);
-  std::string_view bytes = self->JoinedBytes();
-  if (start < 0 || end < start || static_cast<std::size_t>(end) > bytes.size()) return {};
-  return std::string(bytes.substr(start, end - start));
+// --- Line list ---
+
+int TSynEdit::LinesCount() const {
+  if (noLines_ && view_.Length() == 0) return 0;
+  return view_.LineCount();
 }
+
+std::string TSynEdit::Line(int index) const { return view_.LineText(index); }
 
 std::vector<std::string> TSynEdit::AllLines() const {
   std::vector<std::string> lines;
@@ -91,11 +177,16 @@ std::vector<std::string> TSynEdit::AllLines() const {
 }
 
 void TSynEdit::LinesClear() {
-  SendScintilla(SCI_CLEARALL);
+  {
+    ProgramEdit edit(programEdits_);
+    SendScintilla(SCI_CLEARALL);
+  }
+  ForgetLineState();
   noLines_ = true;
 }
 
 void TSynEdit::LinesAdd(const std::string& line) {
+  ProgramEdit edit(programEdits_);
   if (LinesCount() == 0) {
     SendScintilla(SCI_CLEARALL);
     SendScintilla(SCI_APPENDTEXT, line.size(), line.data());
@@ -113,15 +204,28 @@ void TSynEdit::LinesInsert(int index, const std::string& line) {
     LinesAdd(line);
     return;
   }
+  ProgramEdit edit(programEdits_);
   std::string text = line + "\n";
-  long position = SendScintilla(SCI_POSITIONFROMLINE, index);
-  SendScintilla(SCI_INSERTTEXT, position, text.c_str());
+  SendScintilla(SCI_INSERTTEXT, view_.LineStart(index), text.c_str());
   noLines_ = false;
 }
 
+void TSynEdit::ForgetLineState() {
+  // The document holds at most a line here, so this costs nothing.
+  SendScintilla(SCI_MARKERDELETEALL, static_cast<unsigned long>(-1));
+  bookmarks_.Forget();
+  markup_.Off();
+  caretLine_.Set(0, view_.LineOf(view_.Caret().pos));
+  undoRedoSeen_ = false;
+}
+
+// --- Loading ---
+
 void TSynEdit::BeginLoad(std::size_t sizeHint) {
+  loading_ = true;
   SendScintilla(SCI_SETUNDOCOLLECTION, 0);
   SendScintilla(SCI_CLEARALL);
+  ForgetLineState();
   if (sizeHint > 0) SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(sizeHint));
 }
 
@@ -135,7 +239,12 @@ void TSynEdit::EndLoad(bool hasLines) {
   SendScintilla(SCI_SETUNDOCOLLECTION, 1);
   SendScintilla(SCI_SETSAVEPOINT);
   SendScintilla(SCI_GOTOPOS, 0);
+  loading_ = false;
+  caretLine_.Set(0, 0);
+  FitLineNumbers();
 }
+
+// --- Whole text ---
 
 std::string TSynEdit::WholeText() const {
   auto* self = const_cast<TSynEdit*>(this);
@@ -162,6 +271,8 @@ void TSynEdit::SetJoinedText(std::string_view joined, bool hasLines) {
   EndLoad(hasLines);
 }
 
+// --- Saving ---
+
 std::string_view TSynEdit::JoinedBytes() {
   auto length = static_cast<std::size_t>(SendScintilla(SCI_GETLENGTH));
   auto* data = reinterpret_cast<const char*>(SendScintilla(SCI_GETCHARACTERPOINTER));
@@ -169,23 +280,84 @@ std::string_view TSynEdit::JoinedBytes() {
   return std::string_view(data, length);
 }
 
-std::vector<int> TSynEdit::EditedLines() const {
-  auto* self = const_cast<TSynEdit*>(this);
-  std::vector<int> lines;
-  long line = self->SendScintilla(SCI_MARKERNEXT, 0, 1u << kEditedMarker);
-  while (line >= 0) {
-    lines.push_back(static_cast<int>(line));
-    line = self->SendScintilla(SCI_MARKERNEXT, line + 1, 1u << kEditedMarker);
-  }
-  return lines;
+std::vector<int> TSynEdit::EditedLines() const { return changes_.EditedLines(); }
+
+void TSynEdit::MarkSaved() {
+  SendScintilla(SCI_SETSAVEPOINT);
+  changes_.MarkSaved();
 }
 
-void TSynEdit::MarkSaved() { SendScintilla(SCI_SETSAVEPOINT); }
+int TSynEdit::CaretLine() const { return view_.LineOf(view_.Caret().pos) + 1; }
 
-int TSynEdit::CaretLine() const {
-  auto* self = const_cast<TSynEdit*>(this);
-  long position = self->SendScintilla(SCI_GETCURRENTPOS);
-  return static_cast<int>(self->SendScintilla(SCI_LINEFROMPOSITION, position)) + 1;
+// --- Notifications ---
+
+void TSynEdit::OnModified(int position, int type, const char* text, int length, int linesAdded) {
+  if (loading_ || !(type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT))) return;
+  if (type & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO)) undoRedoSeen_ = true;
+  const bool byUser = programEdits_ == 0;
+  const int line = view_.LineOf(position);
+  if (type & SC_MOD_INSERTTEXT) {
+    noLines_ = false;
+    markup_.Inserted(position, length);
+    const bool atLineStart = position == view_.LineStart(line);
+    if (linesAdded > 0) {
+      bookmarks_.Inserted(line, linesAdded, atLineStart);
+      caretLine_.Inserted(line, linesAdded, atLineStart);
+    }
+    // Which lines got new text: a break inserted at the very start or end of
+    // a line leaves that line as it was.
+    const bool startsWithBreak = text != nullptr && length > 0 && text[0] == '\n';
+    const bool endsWithBreak = text != nullptr && length > 0 && text[length - 1] == '\n';
+    int first = line;
+    int last = line + linesAdded;
+    if (atLineStart && endsWithBreak) --last;
+    if (!atLineStart && startsWithBreak && position == view_.LineEnd(line)) ++first;
+    if (first <= last) changes_.Changed(first, last, byUser);
+  } else {
+    markup_.Deleted(position, length);
+    if (linesAdded < 0) {
+      bookmarks_.Deleted(line, -linesAdded);
+      caretLine_.Deleted(line, -linesAdded);
+    }
+    changes_.Changed(line, line, byUser);
+  }
+  if (linesAdded != 0) FitLineNumbers();
+}
+
+void TSynEdit::OnUiUpdated() {
+  brackets_ = editor::HighlightBrackets(view_);
+  markup_.Refresh();
+  // Text must not change while Scintilla paints: trim a left line afterwards.
+  if (!checkQueued_ && view_.LineOf(view_.Caret().pos) != caretLine_.Line(0)) {
+    checkQueued_ = true;
+    QMetaObject::invokeMethod(this, [this] { CheckCaretLine(); }, Qt::QueuedConnection);
+  }
+}
+
+void TSynEdit::AfterUserAction() {
+  CheckCaretLine();
+  brackets_ = editor::HighlightBrackets(view_);
+  markup_.Refresh();
+}
+
+void TSynEdit::CheckCaretLine() {
+  checkQueued_ = false;
+  const int before = caretLine_.Line(0);
+  if (view_.LineOf(view_.Caret().pos) != before) {
+    // Undo and redo put the text back as it was, blanks included.
+    if (!undoRedoSeen_ && before >= 0 && before < view_.LineCount()) TrimTrailingBlanks(before);
+    caretLine_.Set(0, view_.LineOf(view_.Caret().pos));
+  }
+  undoRedoSeen_ = false;
+}
+
+void TSynEdit::TrimTrailingBlanks(int line) {
+  if (!changes_.IsEdited(line)) return;
+  const long start = view_.LineStart(line);
+  const long end = view_.LineEnd(line);
+  long keep = end;
+  while (keep > start && editor::IsBlank(view_.CharAt(keep - 1))) --keep;
+  if (keep < end) SendScintilla(SCI_DELETERANGE, keep, end - keep);
 }
 
 }  // namespace csedit

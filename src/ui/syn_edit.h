@@ -1,16 +1,30 @@
 #pragma once
 // The code editor: a QScintilla editor with the line list, loading, saving
-// and change tracking that the rest of the program works with.
+// and change tracking that the rest of the program works with, the editor's
+// fixed key table, smart tabs, auto-indent, gutter and C/C++ colouring.
 #include <Qsci/qsciscintilla.h>
 
 #include <cstddef>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "files/line_store.h"
+#include "ui/editor/bookmarks.h"
+#include "ui/editor/brackets.h"
+#include "ui/editor/caret_moves.h"
+#include "ui/editor/change_marks.h"
+#include "ui/editor/key_table.h"
+#include "ui/editor/line_tracker.h"
+#include "ui/editor/sci_view.h"
+#include "ui/editor/virtual_keys.h"
+#include "ui/editor/word_markup.h"
 
 namespace csedit {
+
+class TSynCppSyn;
 
 class TSynEdit : public QsciScintilla, public LineStore {
   Q_OBJECT
@@ -25,7 +39,10 @@ class TSynEdit : public QsciScintilla, public LineStore {
   int LinesCount() const;
   std::string Line(int index) const;
   std::vector<std::string> AllLines() const;
+  // A fresh, empty document: also drops bookmarks and change marks.
   void LinesClear();
+  // Lines added by the program are marked changed but not edited: they keep
+  // their trailing blanks until the user edits them.
   void LinesAdd(const std::string& line);
   // Inserts before the line at index; index == count appends. Any other index
   // raises EStringListError "Invalid stringlist index N".
@@ -59,17 +76,61 @@ class TSynEdit : public QsciScintilla, public LineStore {
   int FontHeight() const { return fontHeight_; }
   void SetFontHeight(int height);
 
+  // --- State shown in the gutter and the text, for whoever needs to look ---
+  bool IsLineUnsaved(int line) const { return changes_.IsUnsaved(line); }
+  bool IsLineSaved(int line) const { return changes_.IsSaved(line); }
+  int BookmarkLine(int n) const { return bookmarks_.LineOf(n); }
+  editor::SelectionMode SelectionMode() const { return mover_.Mode(); }
+  std::optional<editor::BracketPair> HighlightedBrackets() const { return brackets_; }
+  const std::string& MarkedWord() const { return markup_.Word(); }
+  TSynCppSyn* Highlighter() const { return lexer_; }
+
+  // Runs one command of the key table, as its chord would.
+  void ExecuteCommand(editor::Command command);
+
  protected:
-  // Marker numbers used for the state kept per line.
-  enum Marker : int {
-    kEditedMarker = 20,  // the user edited this line (trailing blanks are trimmed)
-  };
+  bool event(QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
   void ApplyBaseSettings();
+  void ClearKeyBindings();
   void ApplyFont();
+  std::optional<editor::Command> CommandFor(const QKeyEvent* e) const;
+  bool RunMovement(editor::Command command);
+  bool RunEditing(editor::Command command);
+  bool RunMarkers(editor::Command command);
+
+  // Notifications.
+  void OnModified(int position, int type, const char* text, int length, int linesAdded);
+  void OnUiUpdated();
+  // After a user action: leaving an edited line drops its trailing blanks;
+  // the bracket pair and the word marks follow the caret.
+  void AfterUserAction();
+  void CheckCaretLine();
+  void TrimTrailingBlanks(int line);
+  void ForgetLineState();
+  void FitLineNumbers();
+
+  editor::SciView view_{*this};
+  editor::CaretMover mover_{view_};
+  editor::ChangeMarks changes_{view_};
+  editor::Bookmarks bookmarks_{view_};
+  editor::WordMarkup markup_{view_};
+  TSynCppSyn* lexer_ = nullptr;
+  editor::NativeKeys nativeKeys_ = editor::NativeKeys::None;
 
   bool noLines_ = true;
+  bool loading_ = false;      // inside BeginLoad..EndLoad
+  int programEdits_ = 0;      // changes made by the program, not the user
+  bool undoRedoSeen_ = false;  // since the caret line was last checked
+  bool checkQueued_ = false;
+  editor::LineTracker<1> caretLine_;  // the line the caret was last seen on
+  std::optional<editor::BracketPair> brackets_;
+  int lineNumberDigits_ = 0;
   int fontHeight_ = -15;
 };
 

@@ -1,0 +1,109 @@
+#include "ui/editor/cpp_lexer.h"
+
+#include <Qsci/qsciscintilla.h>
+
+namespace csedit {
+namespace {
+
+// Styles 64 and up are the same kinds in code switched off by #if; the
+// colouring does not tell them apart.
+int Kind(int style) { return style & 63; }
+
+bool IsComment(int kind) {
+  switch (kind) {
+    case QsciLexerCPP::Comment:
+    case QsciLexerCPP::CommentLine:
+    case QsciLexerCPP::CommentDoc:
+    case QsciLexerCPP::CommentLineDoc:
+    case QsciLexerCPP::CommentDocKeyword:
+    case QsciLexerCPP::CommentDocKeywordError:
+    case QsciLexerCPP::PreProcessorComment:
+    case QsciLexerCPP::PreProcessorCommentLineDoc:
+    case QsciLexerCPP::TaskMarker:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsString(int kind) {
+  switch (kind) {
+    case QsciLexerCPP::DoubleQuotedString:
+    case QsciLexerCPP::SingleQuotedString:
+    case QsciLexerCPP::UnclosedString:
+    case QsciLexerCPP::VerbatimString:
+    case QsciLexerCPP::RawString:
+    case QsciLexerCPP::TripleQuotedVerbatimString:
+    case QsciLexerCPP::HashQuotedString:
+    case QsciLexerCPP::UserLiteral:
+    case QsciLexerCPP::EscapeSequence:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsIdentifier(int kind) {
+  return kind == QsciLexerCPP::Identifier || kind == QsciLexerCPP::GlobalClass ||
+         kind == QsciLexerCPP::KeywordSet2 || kind == QsciLexerCPP::UUID;
+}
+
+}  // namespace
+
+TSynCppSyn::TSynCppSyn(QObject* parent) : QsciLexerCPP(parent) {
+  setFoldAtElse(false);
+  setFoldComments(false);
+  setFoldCompact(false);
+  setFoldPreprocessor(false);
+  setStylePreprocessor(false);
+  setDefaultColor(Qt::black);
+  setDefaultPaper(Qt::white);
+}
+
+bool TSynCppSyn::IsBoldStyle(int style) {
+  const int kind = Kind(style);
+  return kind == PreProcessor || kind == Keyword || IsIdentifier(kind);
+}
+
+bool TSynCppSyn::IsItalicStyle(int style) { return IsComment(Kind(style)); }
+
+QColor TSynCppSyn::defaultColor(int style) const {
+  const int kind = Kind(style);
+  if (IsComment(kind)) return QColor(0, 128, 0);
+  if (IsString(kind)) return QColor(0, 0, 128);
+  switch (kind) {
+    case PreProcessor: return QColor(255, 0, 255);
+    case Keyword: return QColor(0, 0, 255);
+    case Number: return QColor(255, 0, 0);
+    default: return QColor(0, 0, 0);
+  }
+}
+
+QFont TSynCppSyn::defaultFont(int style) const { return StyleFont(style); }
+
+QColor TSynCppSyn::defaultPaper(int) const { return QColor(255, 255, 255); }
+
+QFont TSynCppSyn::StyleFont(int style) const {
+  QFont font = base_;
+  font.setBold(IsBoldStyle(style));
+  font.setItalic(IsItalicStyle(style));
+  return font;
+}
+
+void TSynCppSyn::SetBaseFont(const QFont& font) {
+  base_ = font;
+  setDefaultFont(font);
+  for (int style = 0; style < 128; ++style) {
+    if (!description(style).isEmpty()) setFont(StyleFont(style), style);
+  }
+}
+
+void TSynCppSyn::ApplyLexerProperties() {
+  QsciScintilla* e = editor();
+  if (e == nullptr) return;
+  // No folding, and no greying of code that #if switches off.
+  e->SendScintilla(QsciScintillaBase::SCI_SETPROPERTY, "fold", "0");
+  e->SendScintilla(QsciScintillaBase::SCI_SETPROPERTY, "lexer.cpp.track.preprocessor", "0");
+}
+
+}  // namespace csedit

@@ -1,0 +1,37 @@
+#pragma once
+// The C/C++ syntax colouring of the editor (SynCppSyn1): comments green
+// italic, preprocessor lines fuchsia bold, identifiers black bold, reserved
+// words blue bold, numbers red, strings navy, on white. No fold regions.
+#include <Qsci/qscilexercpp.h>
+
+#include <QFont>
+
+namespace csedit {
+
+class TSynCppSyn : public QsciLexerCPP {
+  Q_OBJECT
+
+ public:
+  explicit TSynCppSyn(QObject* parent = nullptr);
+
+  QColor defaultColor(int style) const override;
+  QFont defaultFont(int style) const override;
+  QColor defaultPaper(int style) const override;
+
+  // Every style takes the family and size of `font`, keeping its own weight
+  // and slant.
+  void SetBaseFont(const QFont& font);
+
+  // Settings of the lexer module itself, once the lexer is attached.
+  void ApplyLexerProperties();
+
+  static bool IsBoldStyle(int style);
+  static bool IsItalicStyle(int style);
+
+ private:
+  QFont StyleFont(int style) const;
+
+  QFont base_;
+};
+
+}  // namespace csedit

@@ -1,0 +1,27 @@
+#pragma once
+// The editing commands that Scintilla does not have in the editor's form:
+// smart Tab, auto-indented line breaks, Backspace at the indentation and
+// block indentation.
+#include "ui/editor/sci_view.h"
+
+namespace csedit::editor {
+
+inline constexpr int kBlockIndent = 2;
+
+// Tab: replaces the selection by blanks up to the smart tab target.
+void InsertSmartTab(const SciView& view);
+
+// Enter (caretToNewLine) and Ctrl+N: breaks the line; the new line starts
+// with the indentation of the nearest non-empty line above it, as blanks.
+void BreakLine(const SciView& view, bool caretToNewLine);
+
+// Backspace: at the end of a line's leading blanks goes back to the
+// indentation of the nearest line above indented less; otherwise deletes
+// the character left of the caret (or the selection).
+void DeleteLastChar(const SciView& view);
+
+// Indents (positive) or unindents (negative) the selected lines, or the
+// caret line, by up to |by| blanks.
+void IndentLines(const SciView& view, int by);
+
+}  // namespace csedit::editor

@@ -1,0 +1,89 @@
+#include "ui/editor/gutter.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QFont>
+#include <QPainter>
+#include <algorithm>
+#include <string>
+
+namespace csedit::editor {
+namespace {
+
+using B = QsciScintillaBase;
+
+constexpr int kMarksWidth = 24;
+constexpr int kChangesWidth = 4;
+constexpr int kFoldWidth = 10;
+constexpr int kLineNumberPadding = 8;
+
+void SetMargin(QsciScintilla& e, int margin, int type, int width, unsigned mask) {
+  e.SendScintilla(B::SCI_SETMARGINTYPEN, margin, type);
+  e.SendScintilla(B::SCI_SETMARGINWIDTHN, margin, width);
+  e.SendScintilla(B::SCI_SETMARGINMASKN, margin, static_cast<long>(mask));
+  e.SendScintilla(B::SCI_SETMARGINSENSITIVEN, margin, 0L);
+}
+
+void DefineChangeMarker(QsciScintilla& e, int marker, const QColor& colour) {
+  e.SendScintilla(B::SCI_MARKERDEFINE, marker, B::SC_MARK_FULLRECT);
+  e.SendScintilla(B::SCI_MARKERSETBACK, marker, colour);
+  e.SendScintilla(B::SCI_MARKERSETFORE, marker, colour);
+}
+
+}  // namespace
+
+void SetUpGutter(QsciScintilla& e) {
+  e.SendScintilla(B::SCI_SETMARGINS, kMarginCount);
+  SetMargin(e, kMarksMargin, B::SC_MARGIN_SYMBOL, kMarksWidth, kBookmarkMask);
+  SetMargin(e, kLineNumberMargin, B::SC_MARGIN_NUMBER, 0, 0);
+  SetMargin(e, kChangesMargin, B::SC_MARGIN_SYMBOL, kChangesWidth, kChangeMask);
+  SetMargin(e, kSeparatorGapMargin, B::SC_MARGIN_COLOUR, 1, 0);
+  SetMargin(e, kSeparatorLineMargin, B::SC_MARGIN_COLOUR, 1, 0);
+  SetMargin(e, kFoldMargin, B::SC_MARGIN_SYMBOL, kFoldWidth, 0);
+  e.SendScintilla(B::SCI_SETMARGINBACKN, kSeparatorGapMargin, QColor(Qt::white));
+  e.SendScintilla(B::SCI_SETMARGINBACKN, kSeparatorLineMargin, kSeparatorLineColour);
+  // Symbol and number columns are painted in the line-number style's colours.
+  e.SendScintilla(B::SCI_STYLESETBACK, B::STYLE_LINENUMBER, kGutterColour);
+  e.SendScintilla(B::SCI_STYLESETFORE, B::STYLE_LINENUMBER, QColor(Qt::black));
+  DefineChangeMarker(e, kUnsavedChangeMarker, kUnsavedChangeColour);
+  DefineChangeMarker(e, kSavedChangeMarker, kSavedChangeColour);
+  e.SendScintilla(B::SCI_MARKERDEFINE, kEditedMarker, B::SC_MARK_EMPTY);
+  FitBookmarkImages(e);
+}
+
+int LineNumberDigits(int lineCount) {
+  int digits = 1;
+  for (int n = lineCount; n >= 10; n /= 10) ++digits;
+  return std::max(2, digits);
+}
+
+void FitLineNumberWidth(QsciScintilla& e, int digits) {
+  const std::string nines(static_cast<std::size_t>(digits), '9');
+  const long width = e.SendScintilla(B::SCI_TEXTWIDTH, B::STYLE_LINENUMBER, nines.c_str());
+  e.SendScintilla(B::SCI_SETMARGINWIDTHN, kLineNumberMargin, width + kLineNumberPadding);
+}
+
+void FitBookmarkImages(QsciScintilla& e) {
+  const int lineHeight = static_cast<int>(e.SendScintilla(B::SCI_TEXTHEIGHT, 0));
+  const int size = std::clamp(lineHeight - 2, 8, kMarksWidth - 4);
+  for (int digit = 0; digit <= 9; ++digit) e.markerDefine(BookmarkImage(digit, size), kBookmarkMarker0 + digit);
+}
+
+QImage BookmarkImage(int digit, int size) {
+  QImage image(size, size, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QColor(150, 100, 0));
+  painter.setBrush(QColor(255, 214, 90));
+  painter.drawRoundedRect(QRectF(0.5, 0.5, size - 1.0, size - 1.0), size / 5.0, size / 5.0);
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setBold(true);
+  font.setPixelSize(std::max(6, size - 4));
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QString::number(digit));
+  return image;
+}
+
+}  // namespace csedit::editor

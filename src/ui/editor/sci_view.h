@@ -1,0 +1,90 @@
+#pragma once
+// A typed view of the Scintilla messages the editor layer uses: positions,
+// lines, columns and selections with their virtual space (the part of a caret
+// beyond the end of its line).
+#include <Qsci/qsciscintillabase.h>
+
+#include <cstddef>
+#include <string>
+
+#include "ui/editor/indent_rules.h"
+
+namespace csedit::editor {
+
+// A place in the text: a byte position plus the columns past the line's end.
+struct SelPos {
+  long pos = 0;
+  long vs = 0;
+  friend bool operator==(const SelPos&, const SelPos&) = default;
+};
+
+class SciView {
+ public:
+  explicit SciView(QsciScintillaBase& editor) : e_(&editor) {}
+
+  long Send(unsigned int msg, unsigned long wParam = 0, long lParam = 0) const {
+    return e_->SendScintilla(msg, wParam, lParam);
+  }
+  long SendText(unsigned int msg, unsigned long wParam, const char* text) const {
+    return e_->SendScintilla(msg, wParam, text);
+  }
+  QsciScintillaBase& Widget() const { return *e_; }
+
+  long Length() const;
+  int LineCount() const;
+  int LineOf(long pos) const;
+  long LineStart(int line) const;
+  long LineEnd(int line) const;
+  char CharAt(long pos) const;
+  // Bytes [start, end) of the text.
+  std::string Text(long start, long end) const;
+  std::string LineText(int line, std::size_t maxBytes = std::string::npos) const;
+
+  // The main selection; for a column selection its own anchor and caret.
+  SelPos Caret() const;
+  SelPos Anchor() const;
+  bool IsRectangular() const;
+  bool SelectionEmpty() const;
+  void SetStream(SelPos anchor, SelPos caret) const;
+  void SetRect(SelPos anchor, SelPos caret) const;
+  void SetCaret(SelPos caret) const { SetStream(caret, caret); }
+  // After the caret was placed by us: Up and Down keep this column.
+  void RememberCaretColumn() const;
+  void ScrollToCaret() const;
+
+  // Screen column (0-based) of a place, virtual space included.
+  long ColumnOf(SelPos p) const;
+  // The place in `line` at screen column `column` (0-based), past the end
+  // of the line as virtual space.
+  SelPos AtColumn(int line, long column) const;
+
+  int FirstVisibleLine() const;
+  int LinesOnScreen() const;
+
+ private:
+  QsciScintillaBase* e_;
+};
+
+// One undo step around several changes.
+class UndoStep {
+ public:
+  explicit UndoStep(const SciView& view) : view_(view) { view_.Send(QsciScintillaBase::SCI_BEGINUNDOACTION); }
+  ~UndoStep() { view_.Send(QsciScintillaBase::SCI_ENDUNDOACTION); }
+  UndoStep(const UndoStep&) = delete;
+  UndoStep& operator=(const UndoStep&) = delete;
+
+ private:
+  const SciView& view_;
+};
+
+// The editor's lines as the indentation rules read them.
+class EditorLineSource : public LineSource {
+ public:
+  explicit EditorLineSource(const SciView& view) : view_(view) {}
+  std::string Text(int line, std::size_t maxBytes) const override { return view_.LineText(line, maxBytes); }
+
+ private:
+  const SciView& view_;
+};
+
+}  // namespace csedit::editor
