@@ -49,7 +49,8 @@ int main() {
   char buffer[16];
   if (input.Open(platform::ExecutablePath())) input.Read(buffer, sizeof buffer);
   platform::ReplacingOutputFile output;
-  std::string script = csedit::ScriptBytes(csedit::ScriptLines("win", csedit::ProgramKind::Console, "Hello.cs"));
+  std::string script = csedit::ScriptBytes(csedit::ScriptLines("win", csedit::ProgramKind::Console, "Hello.cs"),
+                                           csedit::ScriptLineBreak("win", csedit::NativeLineBreak()));
   if (output.Create(csedit::ScriptFileName("win"))) {
     output.Write(script.data(), script.size());
     output.Abort();

@@ -62,7 +62,8 @@ void WriteScript(BuildHost& host, const std::string& mode, ProgramKind kind) {
   host.SaveCurrentFile();
   EnterFileDirectory();
   host.SetCaption(namePart);
-  WriteScriptFile(ScriptFileName(mode), ScriptBytes(ScriptLines(mode, kind, namePart)));
+  LineBreak lineBreak = ScriptLineBreak(mode, NativeLineBreak());
+  WriteScriptFile(ScriptFileName(mode), ScriptBytes(ScriptLines(mode, kind, namePart), lineBreak));
 }
 
 void ScriptCommand(BuildHost& host, ProgramKind kind) {

@@ -91,11 +91,24 @@ std::vector<std::string> ScriptLines(const std::string& mode, ProgramKind kind, 
   return {};
 }
 
-std::string ScriptBytes(const std::vector<std::string>& lines) {
+LineBreak NativeLineBreak() {
+#ifdef _WIN32
+  return LineBreak::CrLf;
+#else
+  return LineBreak::Lf;
+#endif
+}
+
+LineBreak ScriptLineBreak(const std::string& mode, LineBreak systemLineBreak) {
+  return IsLinuxMode(mode) ? systemLineBreak : LineBreak::CrLf;
+}
+
+std::string ScriptBytes(const std::vector<std::string>& lines, LineBreak lineBreak) {
+  const char* ending = lineBreak == LineBreak::CrLf ? "\r\n" : "\n";
   std::string bytes;
   for (const auto& line : lines) {
     bytes += line;
-    bytes += "\r\n";
+    bytes += ending;
   }
   return bytes;
 }

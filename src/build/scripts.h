@@ -16,8 +16,23 @@ std::string ScriptFileName(const std::string& mode);
 // unquoted. Empty for another mode.
 std::vector<std::string> ScriptLines(const std::string& mode, ProgramKind kind, std::string_view namePart);
 
-// The file's bytes: every line followed by CR LF, the last one included.
-std::string ScriptBytes(const std::vector<std::string>& lines);
+enum class LineBreak {
+  CrLf,
+  Lf,
+};
+
+// The line break of the system this program runs on.
+LineBreak NativeLineBreak();
+
+// The line break a script is written with: CR LF for batch files; for bash
+// scripts the line break of the system, since where that is LF a bash script
+// with CR LF cannot run ("#!/bin/bash" followed by CR names no interpreter,
+// and every command would get a CR at the end of its last word).
+LineBreak ScriptLineBreak(const std::string& mode, LineBreak systemLineBreak);
+
+// The file's bytes: every line followed by the line break, the last one
+// included; no byte-order mark.
+std::string ScriptBytes(const std::vector<std::string>& lines, LineBreak lineBreak);
 
 // The names are written unquoted, so a name may only hold what bash and cmd
 // take literally: letters of any script, digits, blanks and . - _ + ,

@@ -1,0 +1,399 @@
+// Compile, run and the build-and-run scripts through the real window's
+// buttons, with the real Mono compiler and runtime.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "build/command_lines.h"
+#include "build/scripts.h"
+#include "support/form_fixture.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
+using Lines = std::vector<std::string>;
+
+const Lines kHello = {
+    "using System;",
+    "class Hello",
+    "{",
+    "    static void Main()",
+    "    {",
+    "        Console.WriteLine(\"Hello World!\");",
+    "    }",
+    "}",
+};
+
+const Lines kGtkHello = {
+    "using Gtk;",
+    "class Hello",
+    "{",
+    "    static void Main()",
+    "    {",
+    "        Application.Init();",
+    "        Window window = new Window(\"Hello\");",
+    "        window.ShowAll();",
+    "        Application.Run();",
+    "    }",
+    "}",
+};
+
+std::string CrLf(const Lines& lines) {
+  std::string bytes;
+  for (const auto& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
+
+// Output of this process (and of the programs it starts meanwhile, which
+// inherit it) goes into a file while this lives.
+class OutputCapture {
+ public:
+  explicit OutputCapture(const std::string& path) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    savedOut_ = ::dup(1);
+    savedErr_ = ::dup(2);
+    int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ::dup2(file, 1);
+    ::dup2(file, 2);
+    ::close(file);
+  }
+  ~OutputCapture() {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::dup2(savedOut_, 1);
+    ::dup2(savedErr_, 2);
+    ::close(savedOut_);
+    ::close(savedErr_);
+  }
+
+ private:
+  int savedOut_;
+  int savedErr_;
+};
+
+// Environment variables changed for one test.
+class Environment {
+ public:
+  void Set(const char* name, const std::string& value) {
+    Remember(name);
+    ::setenv(name, value.c_str(), 1);
+  }
+  void Unset(const char* name) {
+    Remember(name);
+    ::unsetenv(name);
+  }
+  ~Environment() {
+    for (const auto& [name, value] : saved_) {
+      if (value) {
+        ::setenv(name.c_str(), value->c_str(), 1);
+      } else {
+        ::unsetenv(name.c_str());
+      }
+    }
+  }
+
+ private:
+  void Remember(const char* name) {
+    if (saved_.count(name) != 0) return;
+    const char* value = std::getenv(name);
+    saved_[name] = value ? std::optional<std::string>(value) : std::nullopt;
+  }
+  std::map<std::string, std::optional<std::string>> saved_;
+};
+
+class BuildCommandsTest : public testsupport::FormTest {
+ protected:
+  void SetUp() override {
+    FormTest::SetUp();
+    root = std::filesystem::canonical(dir.path()).string();
+    // Programs start directly, their output goes where this test's goes.
+    environment.Unset("DISPLAY");
+    environment.Unset("WAYLAND_DISPLAY");
+    platform::ChangeDirectory("/");
+  }
+  void TearDown() override {
+    FormTest::TearDown();
+    csedit::PlatformMode = csedit::BuiltPlatformMode();
+  }
+
+  // The window in "linux" mode with the lines typed in, editing root/name.
+  csedit::TForm1& StartEditing(const Lines& lines, const std::string& name = "Hello.cs") {
+    csedit::TForm1& started = Start();
+    csedit::PlatformMode = "linux";
+    csedit::CurrentFileName = name.empty() ? std::string() : root + "/" + name;
+    for (const auto& line : lines) started.SynEdit1->LinesAdd(line);
+    return started;
+  }
+
+  // Clicks a button while capturing what the started program prints, and
+  // waits for that program on the given runner.
+  std::string ClickAndCollect(QToolButton* button, csedit::TProcessUTF8& runner) {
+    std::string path = root + "/output.txt";
+    {
+      OutputCapture capture(path);
+      button->click();
+    }
+    runner.WaitOnExit();
+    return ReadBytes(path);
+  }
+
+  std::string Status() const { return form->StatusBar1->SimpleText().toStdString(); }
+  bool Exists(const std::string& name) const { return std::filesystem::exists(root + "/" + name); }
+
+  testsupport::TempDir dir;
+  std::string root;
+  Environment environment;
+};
+
+TEST_F(BuildCommandsTest, ConsoleCompileSavesCompilesAndTheRunButtonRunsTheProgram) {
+  csedit::TForm1& form = StartEditing(kHello);
+  form.SpeedButton1->click();
+  EXPECT_EQ(errors, Lines{});
+  EXPECT_EQ(Status(), "mcs /t:winexe Hello.cs");
+  EXPECT_EQ(platform::CurrentDirectory(), root);
+  EXPECT_EQ(ReadBytes(root + "/Hello.cs"), CrLf(kHello));
+  ASSERT_TRUE(Exists("Hello.exe"));
+
+  std::string output = ClickAndCollect(form.SpeedButton2, *form.ProcessUTF8_1);
+  EXPECT_EQ(errors, Lines{});
+  EXPECT_EQ(Status(), "mono Hello.exe");
+  EXPECT_EQ(output, "Hello World!\n");
+}
+
+TEST_F(BuildCommandsTest, CompileThenRunCompilesFirstAndRunsTheNewProgram) {
+  csedit::TForm1& form = StartEditing(kHello);
+  ASSERT_FALSE(Exists("Hello.exe"));
+  std::string output = ClickAndCollect(form.SpeedButton7, *form.ProcessUTF8_1);
+  EXPECT_EQ(errors, Lines{});
+  EXPECT_TRUE(Exists("Hello.exe"));
+  EXPECT_EQ(Status(), "mono Hello.exe");
+  EXPECT_NE(output.find("Hello World!\n"), std::string::npos) << output;
+}
+
+TEST_F(BuildCommandsTest, RunWindowProgramUsesTheRunnerWithoutConsole) {
+  csedit::TForm1& form = StartEditing(kHello);
+  form.SpeedButton1->click();
+  std::string output = ClickAndCollect(form.SpeedButton11, *form.ProcessUTF8_3);
+  EXPECT_EQ(errors, Lines{});
+  EXPECT_EQ(Status(), "mono Hello.exe");
+  EXPECT_EQ(form.ProcessUTF8_3->CommandLine, "mono Hello.exe");
+  EXPECT_EQ(form.ProcessUTF8_1->CommandLine, "mcs /t:winexe Hello.cs");
+  EXPECT_EQ(output, "Hello World!\n");
+}
+
+TEST_F(BuildCommandsTest, WindowCompileUsesGtkSharp) {
+  csedit::TForm1& form = StartEditing(kGtkHello);
+  form.SpeedButton10->click();
+  EXPECT_EQ(errors, Lines{});
+  EXPECT_EQ(Status(), "mcs -pkg:gtk-sharp-2.0  Hello.cs");
+  EXPECT_TRUE(Exists("Hello.exe"));
+}
+
+TEST_F(BuildCommandsTest, ScriptButtonsWriteTheScriptAndItsRunPrintsHelloWorld) {
+  csedit::TForm1& form = StartEditing(kHello);
+  form.SetStatusText("before");
+  std::string output = ClickAndCollect(form.SpeedButton8, *form.ProcessUTF8_2);
+  EXPECT_EQ(errors, Lines{});
+  EXPECT_EQ(ReadBytes(root + "/Hello.cs"), CrLf(kHello));
+  std::string script = ReadBytes(root + "/compile_run.sh");
+  EXPECT_EQ(script, csedit::ScriptBytes(csedit::ScriptLines("linux", csedit::ProgramKind::Console, "Hello.cs"),
+                                        csedit::LineBreak::Lf));
+  EXPECT_EQ(std::filesystem::status(root + "/compile_run.sh").permissions(),
+            std::filesystem::perms(0755));  // nobody else may change what the next click runs
+  EXPECT_EQ(form.Caption(), "Hello.cs");
+  EXPECT_EQ(Status(), "before");
+  EXPECT_EQ(form.ProcessUTF8_2->CommandLine, "./compile_run.sh");
+  EXPECT_NE(output.find("Mono version"), std::string::npos) << output;
+  EXPECT_NE(output.find("Hello World!\n"), std::string::npos) << output;
+  EXPECT_TRUE(Exists("Hello.exe"));
+
+  // The window script takes the same file's place.
+  std::filesystem::remove(root + "/Hello.exe");
+  output = ClickAndCollect(form.SpeedButton9, *form.ProcessUTF8_2);
+  EXPECT_EQ(errors, Lines{});
+  EXPECT_EQ(ReadBytes(root + "/compile_run.sh"),
+            csedit::ScriptBytes(csedit::ScriptLines("linux", csedit::ProgramKind::Window, "Hello.cs"),
+                                csedit::LineBreak::Lf));
+  EXPECT_NE(output.find("Hello World!\n"), std::string::npos) << output;
+}
+
+TEST_F(BuildCommandsTest, ANameTheShellWouldInterpretIsRefusedBeforeAnythingIsWritten) {
+  csedit::TForm1& form = StartEditing(kHello, "x;touch pwned.cs");
+  std::string caption = form.Caption();
+  form.SpeedButton8->click();
+  EXPECT_EQ(errors, Lines{csedit::UnsafeScriptNameMessage("x;touch pwned.cs", 1)});
+  EXPECT_FALSE(Exists("x;touch pwned.cs"));
+  EXPECT_FALSE(Exists("compile_run.sh"));
+  EXPECT_FALSE(Exists("pwned"));
+  EXPECT_EQ(form.Caption(), caption);
+  EXPECT_EQ(form.ProcessUTF8_2->CommandLine, "");
+}
+
+TEST_F(BuildCommandsTest, AScriptThatCannotBeCreatedIsReportedAndNothingStarts) {
+  csedit::TForm1& form = StartEditing(kHello);
+  std::filesystem::create_directory(root + "/compile_run.sh");
+  form.SpeedButton8->click();
+  EXPECT_EQ(errors, Lines{"Unable to create file \"compile_run.sh\": Is a directory"});
+  EXPECT_EQ(ReadBytes(root + "/Hello.cs"), CrLf(kHello));  // saved before
+  EXPECT_EQ(form.Caption(), "Hello.cs");
+  EXPECT_EQ(form.ProcessUTF8_2->CommandLine, "");
+}
+
+// Each failure ends the command at its step: what the status bar shows and
+// which error is reported.
+struct FailureCase {
+  const char* what;
+  const char* mode;
+  std::string fileName;  // relative to the test folder; empty: no file named
+  bool hideCompiler;
+  std::function<void(csedit::TForm1&)> click;
+  std::string status;
+  Lines errors;
+};
+
+class BuildFailureTest : public BuildCommandsTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(BuildFailureTest, EndsAtTheFailingStep) {
+  const FailureCase& c = GetParam();
+  csedit::TForm1& form = StartEditing(kHello, c.fileName);
+  csedit::PlatformMode = c.mode;
+  if (c.hideCompiler) environment.Set("PATH", root);
+  form.SetStatusText("before");
+  std::string path = root + "/output.txt";
+  {
+    OutputCapture capture(path);  // mono's complaint about a missing ".exe"
+    c.click(form);
+  }
+  form.ProcessUTF8_1->WaitOnExit();
+  EXPECT_EQ(errors, c.errors);
+  EXPECT_EQ(Status(), c.status);
+  EXPECT_FALSE(Exists("Hello.exe"));
+}
+
+const std::string kCsc = R"(C:\\Windows\\Microsoft.NET\\Framework64\\v4.0.30319\\csc.exe -target:exe *.cs)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BuildFailureTest,
+    ::testing::Values(
+        FailureCase{"compile without a file name fails in the save", "linux", "", false,
+                    [](csedit::TForm1& f) { f.SpeedButton1->click(); }, "before", {"Unable to create file \"\""}},
+        FailureCase{"run without a file name runs mono .exe", "linux", "", false,
+                    [](csedit::TForm1& f) { f.SpeedButton2->click(); }, "mono .exe", {}},
+        FailureCase{"run without a file name in win mode", "win", "", false,
+                    [](csedit::TForm1& f) { f.SpeedButton2->click(); }, ".exe", {"Failed to execute .exe : 2"}},
+        FailureCase{"script without a file name fails in the save", "linux", "", false,
+                    [](csedit::TForm1& f) { f.SpeedButton8->click(); }, "before", {"Unable to create file \"\""}},
+        FailureCase{"compile in a missing folder", "linux", "missing/Hello.cs", false,
+                    [](csedit::TForm1& f) { f.SpeedButton1->click(); }, "before", {"Invalid filename"}},
+        FailureCase{"run in a missing folder", "linux", "missing/Hello.cs", false,
+                    [](csedit::TForm1& f) { f.SpeedButton2->click(); }, "before", {"Invalid filename"}},
+        FailureCase{"script in a missing folder", "linux", "missing/Hello.cs", false,
+                    [](csedit::TForm1& f) { f.SpeedButton9->click(); }, "before", {"Invalid filename"}},
+        FailureCase{"no compiler", "linux", "Hello.cs", true,
+                    [](csedit::TForm1& f) { f.SpeedButton1->click(); }, "mcs /t:winexe Hello.cs",
+                    {"Failed to execute mcs /t:winexe Hello.cs : 2"}},
+        FailureCase{"no compiler stops compile-then-run", "linux", "Hello.cs", true,
+                    [](csedit::TForm1& f) { f.SpeedButton7->click(); }, "mcs /t:winexe Hello.cs",
+                    {"Failed to execute mcs /t:winexe Hello.cs : 2"}},
+        FailureCase{"no csc.exe in win mode", "win", "Hello.cs", false,
+                    [](csedit::TForm1& f) { f.SpeedButton1->click(); }, kCsc,
+                    {"Failed to execute " + kCsc + " : 2"}}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) {
+      std::string name = info.param.what;
+      for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      }
+      return name;
+    });
+
+// Counts paint events of the window's widgets while a process of the runner
+// runs, and reports the first one.
+class PaintWatcher : public QObject {
+ public:
+  PaintWatcher(QWidget& window, csedit::TProcessUTF8& runner, std::function<void()> firstPaint)
+      : window_(window), runner_(runner), firstPaint_(std::move(firstPaint)) {}
+  int paintsWhileRunning = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Paint && widget != nullptr && widget->window() == &window_ &&
+        runner_.Running()) {
+      if (paintsWhileRunning++ == 0) firstPaint_();
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+  csedit::TProcessUTF8& runner_;
+  std::function<void()> firstPaint_;
+};
+
+TEST_F(BuildCommandsTest, TheWindowPaintsWhileACompileWaitsAndAClickMeanwhileRunsAfterwards) {
+  // A compiler that ends only once the window has painted (or after ten seconds).
+  std::filesystem::create_directory(root + "/bin");
+  WriteBytes(root + "/bin/mcs",
+             "#!/bin/sh\nn=0\nwhile [ ! -e painted ] && [ $n -lt 200 ]; do sleep 0.05; n=$((n+1)); done\n"
+             "touch compiled\n");
+  std::filesystem::permissions(root + "/bin/mcs", std::filesystem::perms(0755));
+  environment.Set("PATH", root + "/bin:" + std::getenv("PATH"));
+
+  csedit::TForm1& form = StartEditing(kHello);
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  QPushButton other("Other");
+  other.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+
+  PaintWatcher watcher(form, *form.ProcessUTF8_1, [this] { WriteBytes(root + "/painted", ""); });
+  QCoreApplication::instance()->installEventFilter(&watcher);
+  bool compileReturned = false;
+  int clicks = 0;
+  bool clickedDuringCompile = false;
+  QObject::connect(&other, &QPushButton::clicked, [&] {
+    ++clicks;
+    clickedDuringCompile = !compileReturned;
+  });
+  // Fires inside the compile's wait: a click on another button.
+  QTimer::singleShot(0, [&] {
+    QPoint centre = other.rect().center();
+    QPoint global = other.mapToGlobal(centre);
+    QCoreApplication::postEvent(&other, new QMouseEvent(QEvent::MouseButtonPress, centre, global, Qt::LeftButton,
+                                                        Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(&other, new QMouseEvent(QEvent::MouseButtonRelease, centre, global,
+                                                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+  });
+
+  QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
+  compileReturned = true;
+  QCoreApplication::instance()->removeEventFilter(&watcher);
+
+  EXPECT_EQ(errors, Lines{});
+  EXPECT_TRUE(Exists("compiled"));
+  EXPECT_GT(watcher.paintsWhileRunning, 0);
+  EXPECT_EQ(clicks, 0);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(clickedDuringCompile);
+}
+
+}  // namespace
