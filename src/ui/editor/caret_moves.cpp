@@ -16,12 +16,12 @@ unsigned int ScintillaMessage(Movement movement) {
     case Movement::Right: return B::SCI_CHARRIGHT;
     case Movement::WordLeft: return B::SCI_WORDLEFT;
     case Movement::WordRight: return B::SCI_WORDRIGHT;
-    case Movement::PageDown: return B::SCI_PAGEDOWN;
-    case Movement::PageUp: return B::SCI_PAGEUP;
     case Movement::LineStart: return B::SCI_HOME;
     case Movement::LineEnd: return B::SCI_LINEEND;
     case Movement::EditorTop: return B::SCI_DOCUMENTSTART;
     case Movement::EditorBottom: return B::SCI_DOCUMENTEND;
+    case Movement::PageDown:
+    case Movement::PageUp:
     case Movement::PageBottom:
     case Movement::PageTop: break;
   }
@@ -37,10 +37,27 @@ SelPos CaretMover::PlainMove(Movement movement, SelPos from) {
   } else if (movement == Movement::PageBottom) {
     int last = view_.FirstVisibleLine() + std::max(1, view_.LinesOnScreen()) - 1;
     MoveToColumnOfLine(std::min(last, view_.LineCount() - 1), from);
+  } else if (movement == Movement::PageDown || movement == Movement::PageUp) {
+    MovePage(movement == Movement::PageDown ? 1 : -1);
   } else {
     view_.Send(ScintillaMessage(movement));
   }
   return view_.Caret();
+}
+
+void CaretMover::MovePage(int direction) {
+  // A window's height of lines, the view along with the caret; at the first
+  // or last line the caret stops and keeps its column.
+  const int lines = std::max(1, view_.LinesOnScreen());
+  const int top = view_.FirstVisibleLine();
+  const int lastLine = view_.LineCount() - 1;
+  const unsigned int message = direction > 0 ? B::SCI_LINEDOWN : B::SCI_LINEUP;
+  for (int i = 0; i < lines; ++i) {
+    const int line = view_.LineOf(view_.Caret().pos);
+    if ((direction > 0 && line >= lastLine) || (direction < 0 && line <= 0)) break;
+    view_.Send(message);
+  }
+  view_.Send(B::SCI_SETFIRSTVISIBLELINE, std::max(0, top + direction * lines));
 }
 
 void CaretMover::MoveToColumnOfLine(int line, SelPos from) {

@@ -34,6 +34,7 @@ class CaretMover {
   // Moves an empty caret from `from`; returns where it went.
   SelPos PlainMove(Movement movement, SelPos from);
   void MoveToColumnOfLine(int line, SelPos from);
+  void MovePage(int direction);
   void ExtendByLines(Movement movement);
   void ShowWholeLines(SelPos anchor, SelPos caret);
 

@@ -18,6 +18,12 @@ void InsertAt(const SciView& view, long pos, const std::string& text) {
   view.SendText(B::SCI_INSERTTEXT, static_cast<unsigned long>(pos), text.c_str());
 }
 
+// Inserts without touching the selection beyond moving it with the text.
+void InsertKeepingSelection(const SciView& view, long pos, const std::string& text) {
+  view.Send(B::SCI_SETTARGETRANGE, pos, pos);
+  view.SendText(B::SCI_REPLACETARGET, text.size(), text.c_str());
+}
+
 // The lines a block command works on: those of the selection, without a
 // last line that the selection only touches at its start.
 std::pair<int, int> SelectedLines(const SciView& view) {
@@ -96,7 +102,7 @@ void IndentLines(const SciView& view, int by) {
   for (int line = first; line <= last; ++line) {
     const long start = view.LineStart(line);
     if (by > 0) {
-      if (view.LineEnd(line) > start) InsertAt(view, start, std::string(static_cast<std::size_t>(by), ' '));
+      if (view.LineEnd(line) > start) InsertKeepingSelection(view, start, std::string(static_cast<std::size_t>(by), ' '));
       continue;
     }
     long blanks = 0;

@@ -80,7 +80,6 @@ constexpr MessageBinding kMessages[] = {
     {Command::Copy, B::SCI_COPY},
     {Command::Cut, B::SCI_CUT},
     {Command::Paste, B::SCI_PASTE},
-    {Command::SelectAll, B::SCI_SELECTALL},
     {Command::Undo, B::SCI_UNDO},
     {Command::Redo, B::SCI_REDO},
 };
@@ -184,6 +183,7 @@ bool TSynEdit::RunEditing(Command command) {
     case Command::LineBreak: editor::BreakLine(view_, true); return true;
     case Command::InsertLine: editor::BreakLine(view_, false); return true;
     case Command::Tab: editor::InsertSmartTab(view_); return true;
+    case Command::SelectAll: view_.SetStream({0, 0}, {view_.Length(), 0}); return true;
     case Command::ShiftTab: return true;  // unindents only with tab indenting, which is off
     case Command::BlockIndent: editor::IndentLines(view_, editor::kBlockIndent); return true;
     case Command::BlockUnindent: editor::IndentLines(view_, -editor::kBlockIndent); return true;

@@ -1,0 +1,301 @@
+// The editor's behaviour beyond single chords: tab and indentation rules,
+// trailing blanks of edited lines, change marks and bookmarks that follow the
+// text, saving, and the chords that belong to the editor and not to the window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor_marked_text.h"
+#include "files/text_file.h"
+#include "support/temp_dir.h"
+#include "ui/editor/gutter.h"
+
+namespace {
+
+using editortest::Marked;
+using editortest::SetMarked;
+using Lines = std::vector<std::string>;
+using B = QsciScintillaBase;
+
+class EditorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window.resize(700, 500);
+    window.setCentralWidget(editor);
+    window.show();
+    editor->setFocus();
+  }
+
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(editor, key, modifiers);
+  }
+  void Type(const char* text) { QTest::keyClicks(editor, QString::fromUtf8(text)); }
+  std::string Save() {
+    const std::string path = dir.file("saved.cs");
+    csedit::SaveEditorLines(*editor, path);
+    return testsupport::ReadBytes(path);
+  }
+  long Send(unsigned int msg, unsigned long w = 0, long l = 0) { return editor->SendScintilla(msg, w, l); }
+
+  QMainWindow window;
+  csedit::TSynEdit* editor = new csedit::TSynEdit;
+  testsupport::TempDir dir;
+};
+
+// --- Tab, Enter and Backspace ---
+
+TEST_F(EditorTest, TabAtColumn3BelowIntTwoBlanksXInsertsThree) {
+  SetMarked(*editor, "int  x\nab|");
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(Marked(*editor), "int  x\nab   |");
+}
+
+TEST_F(EditorTest, TabIsOneUndoStepAndNeverATabCharacter) {
+  SetMarked(*editor, "|x");
+  Key(Qt::Key_Tab);
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(Marked(*editor), "                |x");
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Marked(*editor), "        |x");
+}
+
+TEST_F(EditorTest, TabPastTheEndOfALineFillsTheGapWithBlanks) {
+  SetMarked(*editor, "ab~~|");
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(Marked(*editor), "ab      |");  // from column 5 to the stop at column 9
+  EXPECT_EQ(editor->text().toStdString().find('\t'), std::string::npos);
+}
+
+TEST_F(EditorTest, EnterKeepsTheIndentationAndBackspaceTakesItBackAtOnce) {
+  SetMarked(*editor, "    foo|");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Marked(*editor), "    foo\n    |");
+  int line = 0, index = 0;
+  editor->getCursorPosition(&line, &index);
+  EXPECT_EQ(index + 1, 5);  // column 5
+  Key(Qt::Key_Backspace);
+  EXPECT_EQ(Marked(*editor), "    foo\n|");
+}
+
+TEST_F(EditorTest, BackspaceAtTheIndentationGoesToTheNextLesserIndentAbove) {
+  SetMarked(*editor, "a\n  b\n      |c");
+  Key(Qt::Key_Backspace);
+  EXPECT_EQ(Marked(*editor), "a\n  b\n  |c");
+  Key(Qt::Key_Backspace);
+  EXPECT_EQ(Marked(*editor), "a\n  b\n|c");
+}
+
+TEST_F(EditorTest, EnterAfterAnEmptyLineTakesTheIndentFromAbove) {
+  SetMarked(*editor, "   x\n|");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Marked(*editor), "   x\n\n   |");
+}
+
+TEST_F(EditorTest, TypingPastTheEndOfALinePadsWithBlanks) {
+  SetMarked(*editor, "ab~~~|\ncd");
+  Type("x");
+  EXPECT_EQ(Marked(*editor), "ab   x|\ncd");
+}
+
+TEST_F(EditorTest, ShiftSpaceWithoutCompletionTypesABlank) {
+  SetMarked(*editor, "a|b");
+  Key(Qt::Key_Space, Qt::ShiftModifier);
+  EXPECT_EQ(Marked(*editor), "a |b");
+}
+
+TEST_F(EditorTest, TypedWordsAreOneUndoStep) {
+  SetMarked(*editor, "x|");
+  Type("abc def");
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Marked(*editor), "x|");
+}
+
+// --- Trailing blanks of edited lines ---
+
+TEST_F(EditorTest, TypedTrailingBlanksGoWhenTheCaretLeavesTheLine) {
+  SetMarked(*editor, "one|\ntwo");
+  Type("  x  ");
+  EXPECT_EQ(Marked(*editor), "one  x  |\ntwo");
+  Key(Qt::Key_Down);
+  EXPECT_EQ(editor->AllLines(), (Lines{"one  x", "two"}));
+}
+
+TEST_F(EditorTest, ASaveRightAfterTypingBlanksWritesTheLineWithoutThem) {
+  SetMarked(*editor, "one|\ntwo  ");
+  Type("  ");
+  EXPECT_EQ(editor->EditedLines(), std::vector<int>{0});
+  EXPECT_EQ(Save(), "one\r\ntwo  \r\n");  // the loaded line keeps its blanks
+  EXPECT_EQ(Marked(*editor), "one  |\ntwo  ");  // the caret's line still has them
+}
+
+TEST_F(EditorTest, LinesOfTheProgramKeepTheirBlanksUntilEdited) {
+  editor->LinesClear();
+  editor->LinesAdd("a  ");
+  editor->LinesAdd("b  ");
+  editor->LinesInsert(1, "c  ");
+  EXPECT_TRUE(editor->EditedLines().empty());
+  editor->setCursorPosition(0, 3);
+  Key(Qt::Key_Down);
+  Key(Qt::Key_Down);
+  EXPECT_EQ(editor->AllLines(), (Lines{"a  ", "c  ", "b  "}));
+  editor->setCursorPosition(1, 1);
+  Type("x");
+  Key(Qt::Key_Up);
+  EXPECT_EQ(editor->AllLines(), (Lines{"a  ", "cx", "b  "}));
+}
+
+TEST_F(EditorTest, EnterDropsTheBlanksLeftAtTheEndOfTheBrokenLine) {
+  SetMarked(*editor, "ab|");
+  Type("   ");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Marked(*editor), "ab\n|");
+}
+
+// --- Change marks ---
+
+TEST_F(EditorTest, ChangeMarksAreUnsavedAfterTypingAndSavedAfterASave) {
+  SetMarked(*editor, "one\nt|wo\nthree");
+  EXPECT_FALSE(editor->IsLineUnsaved(1));
+  Type("x");
+  EXPECT_TRUE(editor->IsLineUnsaved(1));
+  EXPECT_FALSE(editor->IsLineUnsaved(0));
+  EXPECT_FALSE(editor->IsLineUnsaved(2));
+  Save();
+  EXPECT_FALSE(editor->IsLineUnsaved(1));
+  EXPECT_TRUE(editor->IsLineSaved(1));
+  Type("y");
+  EXPECT_TRUE(editor->IsLineUnsaved(1));
+  EXPECT_FALSE(editor->IsLineSaved(1));
+}
+
+TEST_F(EditorTest, ChangeMarksAndBookmarksMoveWithTheirLines) {
+  SetMarked(*editor, "one\ntwo\nth|ree");
+  Key(Qt::Key_5, Qt::ControlModifier | Qt::ShiftModifier);
+  Type("x");
+  Key(Qt::Key_Home, Qt::ControlModifier);
+  Key(Qt::Key_Return);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(editor->BookmarkLine(5), 4);
+  EXPECT_TRUE(editor->IsLineUnsaved(4));
+  EXPECT_NE(Send(B::SCI_MARKERGET, 4) & (1 << (csedit::editor::kBookmarkMarker0 + 5)), 0);
+  Key(Qt::Key_5, Qt::ControlModifier);
+  EXPECT_EQ(editor->CaretLine(), 5);
+}
+
+TEST_F(EditorTest, LoadingAndClearingStartWithoutMarks) {
+  SetMarked(*editor, "one\nt|wo");
+  Type("x");
+  Key(Qt::Key_1, Qt::ControlModifier | Qt::ShiftModifier);
+  editor->SetJoinedText("a\nb\nc", true);
+  EXPECT_EQ(Send(B::SCI_MARKERNEXT, 0, -1), -1);
+  EXPECT_EQ(editor->BookmarkLine(1), -1);
+  Type("y");
+  Key(Qt::Key_1, Qt::ControlModifier | Qt::ShiftModifier);
+  editor->LinesClear();
+  EXPECT_EQ(Send(B::SCI_MARKERNEXT, 0, -1), -1);
+  EXPECT_EQ(editor->BookmarkLine(1), -1);
+  EXPECT_EQ(editor->LinesCount(), 0);
+}
+
+// --- Brackets and word marks ---
+
+TEST_F(EditorTest, ABracketBesideTheCaretIsShownWithItsPartner) {
+  SetMarked(*editor, "f|(a{b}c) x");  // ([ and ] mark column selections here)
+  Key(Qt::Key_Right);
+  Key(Qt::Key_Left);
+  ASSERT_TRUE(editor->HighlightedBrackets().has_value());
+  EXPECT_EQ(editor->HighlightedBrackets()->bracket, 1);
+  EXPECT_EQ(editor->HighlightedBrackets()->partner, 7);
+  Key(Qt::Key_End);
+  EXPECT_FALSE(editor->HighlightedBrackets().has_value());
+  EXPECT_EQ(Send(B::SCI_STYLEGETBOLD, B::STYLE_BRACELIGHT), 1);
+}
+
+TEST_F(EditorTest, WordMarksCoverEveryVisibleOccurrence) {
+  SetMarked(*editor, "int |count;\ncount = counter + count;");
+  Key(Qt::Key_M, Qt::AltModifier);
+  const std::string text = editor->text().toStdString();
+  std::vector<long> marked;
+  for (long pos = 0; pos < static_cast<long>(text.size()); ++pos) {
+    if (Send(B::SCI_INDICATORVALUEAT, csedit::editor::kMarkupIndicator, pos)) marked.push_back(pos);
+  }
+  // "count" at 4, 11 and 29 (not "counter").
+  std::vector<long> expected;
+  for (long start : {4L, 11L, 29L}) {
+    for (long i = 0; i < 5; ++i) expected.push_back(start + i);
+  }
+  EXPECT_EQ(marked, expected);
+  Key(Qt::Key_M, Qt::AltModifier);
+  EXPECT_EQ(Send(B::SCI_INDICATORVALUEAT, csedit::editor::kMarkupIndicator, 4), 0);
+}
+
+// --- A text longer than the window ---
+
+class LongTextTest : public EditorTest {
+ protected:
+  void SetUp() override {
+    EditorTest::SetUp();
+    std::string text;
+    for (int i = 0; i < 300; ++i) text += "line " + std::to_string(i) + (i + 1 < 300 ? "\n" : "");
+    editor->SetJoinedText(text, true);
+    page = static_cast<int>(Send(B::SCI_LINESONSCREEN));
+    ASSERT_GT(page, 5);
+  }
+  int Top() { return static_cast<int>(Send(B::SCI_GETFIRSTVISIBLELINE)); }
+  int page = 0;
+};
+
+TEST_F(LongTextTest, PageKeysMoveByAWindowAndToItsEdges) {
+  Key(Qt::Key_PageDown);
+  EXPECT_EQ(editor->CaretLine(), page + 1);
+  EXPECT_EQ(Top(), page);
+  Key(Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_EQ(editor->CaretLine(), Top() + page);
+  Key(Qt::Key_PageUp, Qt::ControlModifier);
+  EXPECT_EQ(editor->CaretLine(), Top() + 1);
+  Key(Qt::Key_PageUp);
+  EXPECT_EQ(editor->CaretLine(), 1);
+  EXPECT_EQ(Top(), 0);
+}
+
+TEST_F(LongTextTest, CtrlDownScrollsAndMovesTheCaretOnlyToKeepItInView) {
+  editor->setCursorPosition(3, 2);
+  Key(Qt::Key_Down, Qt::ControlModifier);
+  EXPECT_EQ(Top(), 1);
+  EXPECT_EQ(editor->CaretLine(), 4);
+  for (int i = 0; i < 5; ++i) Key(Qt::Key_Down, Qt::ControlModifier);
+  EXPECT_EQ(Top(), 6);
+  EXPECT_EQ(editor->CaretLine(), 7);  // the first visible line
+  Key(Qt::Key_Up, Qt::ControlModifier);
+  EXPECT_EQ(Top(), 5);
+  EXPECT_EQ(editor->CaretLine(), 7);
+}
+
+// --- The window's shortcuts do not take the table's chords ---
+
+TEST_F(EditorTest, TableChordsBeatTheWindowsShortcuts) {
+  int fired = 0;
+  auto* action = new QAction(&window);
+  action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+  QObject::connect(action, &QAction::triggered, [&] { ++fired; });
+  window.addAction(action);
+  auto* other = new QAction(&window);
+  other->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+  QObject::connect(other, &QAction::triggered, [&] { ++fired; });
+  window.addAction(other);
+  QApplication::setActiveWindow(&window);
+  SetMarked(*editor, "one\nt|wo\nthree");
+  Key(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(Marked(*editor), "one\n|three");
+  EXPECT_EQ(fired, 0);
+  Key(Qt::Key_D, Qt::ControlModifier);  // not the editor's: the window may have it
+  EXPECT_EQ(Marked(*editor), "one\n|three");
+}
+
+}  // namespace
