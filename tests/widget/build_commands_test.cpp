@@ -235,6 +235,43 @@ TEST_F(BuildCommandsTest, ScriptButtonsWriteTheScriptAndItsRunPrintsHelloWorld) 
   EXPECT_NE(output.find("Hello World!\n"), std::string::npos) << output;
 }
 
+TEST_F(BuildCommandsTest, ABareNameCompilesInTheCurrentFolder) {
+  csedit::TForm1& form = StartEditing(kHello);
+  csedit::CurrentFileName = "Hello.cs";
+  platform::ChangeDirectory(root);
+  form.SpeedButton1->click();
+  EXPECT_EQ(errors, Lines{});
+  EXPECT_EQ(platform::CurrentDirectory(), root);
+  EXPECT_EQ(ReadBytes(root + "/Hello.cs"), CrLf(kHello));
+  EXPECT_TRUE(Exists("Hello.exe"));
+}
+
+TEST_F(BuildCommandsTest, AScriptStartsOnlyAfterTheEarlierOneEndedButIsWrittenAtOnce) {
+  csedit::TForm1& form = StartEditing(kHello);
+  // The earlier script: runs until the file "go" appears (at most ten seconds).
+  WriteBytes(root + "/earlier.sh",
+             "#!/bin/sh\nn=0\nwhile [ ! -e go ] && [ $n -lt 200 ]; do sleep 0.05; n=$((n+1)); done\n");
+  std::filesystem::permissions(root + "/earlier.sh", std::filesystem::perms(0755));
+  platform::ChangeDirectory(root);
+  form.ProcessUTF8_2->CommandLine = "./earlier.sh";
+  form.ProcessUTF8_2->Execute();
+
+  std::string writtenDuringWait;
+  bool earlierRunningThen = false;
+  QTimer::singleShot(0, [&] {
+    writtenDuringWait = ReadBytes(root + "/compile_run.sh");
+    earlierRunningThen = form.ProcessUTF8_2->Running();
+    WriteBytes(root + "/go", "");
+  });
+  std::string output = ClickAndCollect(form.SpeedButton8, *form.ProcessUTF8_2);
+  EXPECT_EQ(errors, Lines{});
+  EXPECT_TRUE(earlierRunningThen);
+  EXPECT_EQ(writtenDuringWait, ReadBytes(root + "/compile_run.sh"));
+  EXPECT_FALSE(writtenDuringWait.empty());
+  EXPECT_EQ(form.ProcessUTF8_2->CommandLine, "./compile_run.sh");
+  EXPECT_NE(output.find("Hello World!\n"), std::string::npos) << output;
+}
+
 TEST_F(BuildCommandsTest, ANameTheShellWouldInterpretIsRefusedBeforeAnythingIsWritten) {
   csedit::TForm1& form = StartEditing(kHello, "x;touch pwned.cs");
   std::string caption = form.Caption();
