@@ -40,16 +40,21 @@ void InstallAccessibleFactoryOnce() {
 }
 
 QString EditorFontFamily() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
   const QStringList families = QFontDatabase::families();
+#else
+  const QStringList families = QFontDatabase().families();
+#endif
   if (families.contains(QStringLiteral("Courier New"))) return QStringLiteral("Courier New");
   // A metric twin of Courier New where it is not installed.
   return QStringLiteral("Liberation Mono");
 }
 
-// Scintilla takes sizes in points. A height of 0 or an absurd one still
-// gives a font that can be laid out.
+// Scintilla takes sizes in points. A height of 0 or more (a size of 0 points
+// or less, reached with the font-minus button) draws at the smallest size, and
+// an absurd one is bounded, so the font can always be laid out.
 double PointsForHeight(int height, int dpi) {
-  const double pixels = static_cast<double>(std::llabs(static_cast<long long>(height)));
+  const double pixels = height < 0 ? -static_cast<double>(height) : 0.0;
   return std::clamp(pixels * 72.0 / (dpi > 0 ? dpi : 96), 1.0, 500.0);
 }
 

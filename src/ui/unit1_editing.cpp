@@ -23,11 +23,11 @@ class UndoGroup {
   TSynEdit& editor_;
 };
 
-// Changes the editor font by whole points. The size has no bound: at 0 points
-// or less the height stays the negated product of the rules (0, then positive
-// values), and the editor draws any height above -1 at its smallest size, so
-// more presses of the minus button keep the font at its smallest and the same
-// number of presses of the plus button bring it back.
+// Changes the editor font by whole points. The size has no bound: below 1
+// point the height goes on by the same rules (0, then positive values), and the
+// editor draws every such height at its smallest size, so further presses of
+// the minus button change nothing visible and as many presses of the plus
+// button bring the size back.
 void ChangeFontSize(TSynEdit& editor, int points) {
   int size = PointsFromHeight(editor.FontHeight(), kLogicalPixelsPerInch);
   editor.SetFontHeight(HeightFromPoints(size + points, kLogicalPixelsPerInch));

@@ -2,6 +2,8 @@
 // real window.
 #include <gtest/gtest.h>
 
+#include <Qsci/qsciscintilla.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
@@ -85,11 +87,25 @@ TEST_F(EditingTest, FontButtonsStepOnePoint) {
 TEST_F(EditingTest, FontGoesBelowZeroPointsAndComesBack) {
   Start();
   form->SynEdit1->LinesAdd("int x;");
-  for (int i = 0; i < 15; ++i) form->SpeedButton13->click();
+  auto drawnSize = [this] {
+    return form->SynEdit1->SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZEFRACTIONAL,
+                                         QsciScintillaBase::STYLE_DEFAULT);
+  };
+  const long normalSize = drawnSize();
+  for (int i = 0; i < 10; ++i) form->SpeedButton13->click();
+  ASSERT_EQ(form->SynEdit1->FontHeight(), -1);  // 1 point
+  const long smallestSize = drawnSize();
+  EXPECT_LT(smallestSize, normalSize);
+  form->SpeedButton13->click();
+  EXPECT_EQ(form->SynEdit1->FontHeight(), 0);  // 0 points
+  EXPECT_EQ(drawnSize(), smallestSize);
+  for (int i = 0; i < 4; ++i) form->SpeedButton13->click();
   EXPECT_EQ(form->SynEdit1->FontHeight(), 5);  // -4 points
+  EXPECT_EQ(drawnSize(), smallestSize);
   form->SynEdit1->repaint();
   for (int i = 0; i < 15; ++i) form->SpeedButton12->click();
   EXPECT_EQ(form->SynEdit1->FontHeight(), -15);
+  EXPECT_EQ(drawnSize(), normalSize);
   EXPECT_TRUE(errors.empty());
 }
 
