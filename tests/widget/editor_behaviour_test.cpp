@@ -282,11 +282,11 @@ TEST_F(LongTextTest, CtrlDownScrollsAndMovesTheCaretOnlyToKeepItInView) {
 TEST_F(EditorTest, TableChordsBeatTheWindowsShortcuts) {
   int fired = 0;
   auto* action = new QAction(&window);
-  action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+  action->setShortcut(QKeySequence(QStringLiteral("Ctrl+Y")));
   QObject::connect(action, &QAction::triggered, [&] { ++fired; });
   window.addAction(action);
   auto* other = new QAction(&window);
-  other->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+  other->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
   QObject::connect(other, &QAction::triggered, [&] { ++fired; });
   window.addAction(other);
   QApplication::setActiveWindow(&window);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QFont>
 #include <climits>
 #include <cstdlib>
 #include <string>
@@ -25,7 +26,10 @@ class EditorSetupTest : public ::testing::Test {
   QColor Fore(int style) { return FromBgr(Send(B::SCI_STYLEGETFORE, style)); }
   QColor Back(int style) { return FromBgr(Send(B::SCI_STYLEGETBACK, style)); }
   // QScintilla hands Qt's weight over negated.
-  bool Bold(int style) { return std::abs(Send(B::SCI_STYLEGETWEIGHT, style)) >= 600; }
+  bool Bold(int style) {
+    const long weight = Send(B::SCI_STYLEGETWEIGHT, style);
+    return weight < 0 ? -weight > QFont::Normal : weight > B::SC_WEIGHT_NORMAL;
+  }
   bool Italic(int style) { return Send(B::SCI_STYLEGETITALIC, style) != 0; }
   std::string FontOf(int style) {
     char name[128] = {};
