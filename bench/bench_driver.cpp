@@ -1,0 +1,492 @@
+// Runs every benchmark, each as the median of several runs against a
+// reference measured in the same run, prints the table and writes it with a
+// description of the machine to RESULTS.md.
+//
+//   bench_driver --bin BENCH_BIN_FOLDER --csedit CSEDIT --data DATA_FOLDER
+//                --display :N --runs N --results RESULTS.md --log LOG
+#include <sys/utsname.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QtGlobal>
+#include <Qsci/qsciglobal.h>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "launch_timer.h"
+
+namespace {
+
+constexpr double kMegabyte = 1000.0 * 1000.0;
+constexpr int kTypedKeys = 1000;
+// A run that is this slow has made its point; the per-key time is then taken
+// over the keys sent so far.
+constexpr int kTypingSecondsCap = 60;
+
+struct Options {
+  std::string bin, csedit, data, display, results, log;
+  int runs = 5;
+};
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  std::size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+std::string Format(const char* format, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+std::string JoinRuns(const std::vector<double>& values, const char* format) {
+  std::string text;
+  for (double value : values) text += (text.empty() ? "" : ", ") + Format(format, value);
+  return text;
+}
+
+std::vector<double> Megabytes(std::vector<double> bytes) {
+  for (double& value : bytes) value /= kMegabyte;
+  return bytes;
+}
+
+double FileBytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  return file ? static_cast<double>(file.tellg()) : 0;
+}
+
+// Runs a program and returns its standard output; stops the bench if it fails.
+std::string Capture(const std::vector<std::string>& arguments, const Options& options,
+                    const std::vector<std::pair<std::string, std::string>>& environment = {}) {
+  int pipeEnds[2];
+  if (::pipe(pipeEnds) != 0) throw std::runtime_error("pipe failed");
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::setenv("DISPLAY", options.display.c_str(), 1);
+    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    for (const auto& [name, value] : environment) ::setenv(name.c_str(), value.c_str(), 1);
+    ::dup2(pipeEnds[1], 1);
+    ::close(pipeEnds[0]);
+    ::close(pipeEnds[1]);
+    FILE* log = std::fopen(options.log.c_str(), "a");
+    if (log) ::dup2(fileno(log), 2);
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  ::close(pipeEnds[1]);
+  std::string output;
+  char buffer[4096];
+  ssize_t got;
+  while ((got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0) output.append(buffer, got);
+  ::close(pipeEnds[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    throw std::runtime_error(arguments[0] + " failed (see " + options.log + ")");
+  }
+  return output;
+}
+
+// Output lines of the form "name value name value ..." gathered per name.
+std::map<std::string, std::vector<double>> ParseRuns(const std::string& output) {
+  std::map<std::string, std::vector<double>> values;
+  std::istringstream lines(output);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::istringstream fields(line);
+    std::string name;
+    double value;
+    while (fields >> name >> value) values[name].push_back(value);
+  }
+  return values;
+}
+
+struct Row {
+  std::string metric, ours, reference, ratio, target;
+  bool hasTarget = true;
+  bool ok = true;
+};
+
+struct Report {
+  std::string loadBefore, loadAfter;
+  std::vector<Row> rows;
+  std::vector<std::string> runs;  // raw values, one line each
+  std::vector<std::string> notes;
+};
+
+// --- Opening and start-up under X ---
+
+struct OpenResult {
+  std::vector<double> idle, mapped, cpu, memory;
+};
+
+void MeasureInto(bench::LaunchTimer& timer, const std::string& program, const std::string& file,
+                 const Options& options, OpenResult* into) {
+  std::vector<std::string> arguments = {program};
+  if (!file.empty()) arguments.push_back(file);
+  bench::LaunchTimes times = timer.Measure(arguments, options.log);
+  if (!times.ok) throw std::runtime_error(program + " " + file + ": " + times.error);
+  if (!into) return;
+  into->idle.push_back(times.idleSeconds);
+  into->mapped.push_back(times.mappedSeconds);
+  into->cpu.push_back(times.cpuSeconds);
+  into->memory.push_back(times.peakResidentBytes);
+}
+
+// csedit and the lower bound, alternating so that drift hits both alike; one
+// launch of each first warms the caches up and is not counted.
+std::pair<OpenResult, OpenResult> OpenBoth(bench::LaunchTimer& timer, const std::string& file,
+                                           const Options& options) {
+  const std::string bound = options.bin + "/lower_bound";
+  OpenResult ours, reference;
+  MeasureInto(timer, options.csedit, file, options, nullptr);
+  MeasureInto(timer, bound, file, options, nullptr);
+  for (int run = 0; run < options.runs; ++run) {
+    MeasureInto(timer, options.csedit, file, options, &ours);
+    MeasureInto(timer, bound, file, options, &reference);
+  }
+  return {ours, reference};
+}
+
+std::string Seconds(double value) { return Format("%.3f s", value); }
+std::string Ratio(double value) { return Format("%.2f×", value); }
+
+void AddOpen(Report& report, bench::LaunchTimer& timer, const Options& options, const std::string& name,
+             const std::string& label, bool withTargets) {
+  const std::string file = options.data + "/" + name;
+  auto [ours, bound] = OpenBoth(timer, file, options);
+  const double ratio = Median(ours.idle) / Median(bound.idle);
+  Row row{"open " + label + ": to idle", Seconds(Median(ours.idle)), Seconds(Median(bound.idle)),
+          Ratio(ratio), withTargets ? "≤ 1.3×" : "—"};
+  row.hasTarget = withTargets;
+  row.ok = ratio <= 1.3;
+  report.rows.push_back(row);
+  Row cpu{"open " + label + ": CPU time to idle", Seconds(Median(ours.cpu)), Seconds(Median(bound.cpu)),
+          Ratio(Median(ours.cpu) / Median(bound.cpu)), "—"};
+  cpu.hasTarget = false;
+  report.rows.push_back(cpu);
+  if (withTargets) {
+    Row mapped{"open " + label + ": window mapped", Seconds(Median(ours.mapped)), Seconds(Median(bound.mapped)),
+               Ratio(Median(ours.mapped) / Median(bound.mapped)), "—"};
+    mapped.hasTarget = false;
+    report.rows.push_back(mapped);
+    const double fileBytes = FileBytes(file);
+    const double memoryRatio = Median(ours.memory) / fileBytes;
+    Row memory{"open " + label + ": peak resident memory", Format("%.0f MB", Median(ours.memory) / kMegabyte),
+               Format("%.0f MB (file)", fileBytes / kMegabyte), Ratio(memoryRatio), "≤ 2.5×"};
+    memory.ok = memoryRatio <= 2.5;
+    report.rows.push_back(memory);
+  }
+  report.runs.push_back("open " + label + ", csedit to idle (s): " + JoinRuns(ours.idle, "%.3f"));
+  report.runs.push_back("open " + label + ", lower bound to idle (s): " + JoinRuns(bound.idle, "%.3f"));
+  report.runs.push_back("open " + label + ", csedit mapped (s): " + JoinRuns(ours.mapped, "%.3f"));
+  report.runs.push_back("open " + label + ", lower bound mapped (s): " + JoinRuns(bound.mapped, "%.3f"));
+  report.runs.push_back("open " + label + ", csedit CPU (s): " + JoinRuns(ours.cpu, "%.3f"));
+  report.runs.push_back("open " + label + ", lower bound CPU (s): " + JoinRuns(bound.cpu, "%.3f"));
+  report.runs.push_back("open " + label + ", csedit peak memory (MB): " +
+                        JoinRuns(Megabytes(ours.memory), "%.0f"));
+  report.runs.push_back("open " + label + ", lower bound peak memory (MB): " +
+                        JoinRuns(Megabytes(bound.memory), "%.0f"));
+}
+
+void AddStartUp(Report& report, bench::LaunchTimer& timer, const Options& options) {
+  auto [ours, bound] = OpenBoth(timer, "", options);
+  const double idle = Median(ours.idle);
+  Row row{"start-up, no file: to idle", Seconds(idle), Seconds(Median(bound.idle)),
+          Ratio(idle / Median(bound.idle)), "≤ 0.100 s"};
+  row.ok = idle <= 0.1;
+  report.rows.push_back(row);
+  Row mapped{"start-up, no file: window mapped", Seconds(Median(ours.mapped)), Seconds(Median(bound.mapped)),
+             Ratio(Median(ours.mapped) / Median(bound.mapped)), "—"};
+  mapped.hasTarget = false;
+  report.rows.push_back(mapped);
+  Row cpu{"start-up, no file: CPU time to idle", Seconds(Median(ours.cpu)), Seconds(Median(bound.cpu)),
+          Ratio(Median(ours.cpu) / Median(bound.cpu)), "—"};
+  cpu.hasTarget = false;
+  report.rows.push_back(cpu);
+  report.runs.push_back("start-up, csedit to idle (s): " + JoinRuns(ours.idle, "%.3f"));
+  report.runs.push_back("start-up, bare tuned QScintilla to idle (s): " + JoinRuns(bound.idle, "%.3f"));
+}
+
+// --- Save, conversion, typing: programs of the bench ---
+
+void AddSave(Report& report, const Options& options) {
+  auto runs = ParseRuns(Capture({options.bin + "/save_bench", options.data + "/cs_100mb_crlf.cs", options.data,
+                                 std::to_string(options.runs)},
+                                options));
+  const double ratio = Median(runs["save"]) / Median(runs["cp"]);
+  Row row{"save 100 MB CR LF (SaveEditorLines vs cp)", Seconds(Median(runs["save"])),
+          Seconds(Median(runs["cp"])), Ratio(ratio), "≤ 1.5×"};
+  row.ok = ratio <= 1.5;
+  report.rows.push_back(row);
+  report.runs.push_back("save, SaveEditorLines (s): " + JoinRuns(runs["save"], "%.3f"));
+  report.runs.push_back("save, cp (s): " + JoinRuns(runs["cp"], "%.3f"));
+}
+
+void AddCp1251(Report& report, const Options& options) {
+  const std::string file = options.data + "/cyr_100mb_cp1251.cs";
+  const double megabytes = FileBytes(file) / kMegabyte;
+  const std::vector<std::string> command = {options.bin + "/cp1251_bench", file, std::to_string(options.runs)};
+  // Also with malloc asking for transparent huge pages: shows how much of the
+  // time is the first touch of the result's fresh memory.
+  const std::pair<const char*, std::vector<std::pair<std::string, std::string>>> variants[] = {
+      {"", {}}, {", huge pages", {{"GLIBC_TUNABLES", "glibc.malloc.hugetlb=1"}}}};
+  for (const auto& [suffix, environment] : variants) {
+    auto runs = ParseRuns(Capture(command, options, environment));
+    const double ours = megabytes / Median(runs["ours"]);
+    const double iconv = megabytes / Median(runs["iconv"]);
+    const bool main = std::string(suffix).empty();
+    Row row{std::string("Cp1251ToUtf8 100 MB (vs iconv)") + suffix, Format("%.0f MB/s", ours),
+            Format("%.0f MB/s", iconv), Format("%.1f× faster", ours / iconv), main ? "≥ 3× faster" : "—"};
+    row.hasTarget = main;
+    row.ok = ours / iconv >= 3;
+    report.rows.push_back(row);
+    report.runs.push_back(std::string("Cp1251ToUtf8") + suffix + " (s): " + JoinRuns(runs["ours"], "%.3f"));
+    report.runs.push_back(std::string("iconv") + suffix + " (s): " + JoinRuns(runs["iconv"], "%.3f"));
+  }
+}
+
+void AddTyping(Report& report, const Options& options) {
+  const std::string file = options.data + "/cs_100mb_crlf.cs";
+  std::vector<double> ours, bound, oursMedian, boundMedian, oursSlowest, boundSlowest, oursKeys, boundKeys;
+  for (int run = 0; run < options.runs; ++run) {
+    for (const char* mode : {"csedit", "bound"}) {
+      auto values = ParseRuns(Capture({options.bin + "/typing_bench", mode, file, std::to_string(kTypedKeys),
+                                       std::to_string(kTypingSecondsCap)},
+                                      options));
+      const bool isOurs = std::string(mode) == "csedit";
+      const double keys = values["keys"].at(0);
+      (isOurs ? ours : bound).push_back(values["seconds"].at(0) * 1000 / keys);
+      (isOurs ? oursMedian : boundMedian).push_back(values["median_key_ms"].at(0));
+      (isOurs ? oursSlowest : boundSlowest).push_back(values["slowest_ms"].at(0));
+      (isOurs ? oursKeys : boundKeys).push_back(keys);
+    }
+  }
+  const double ratio = Median(ours) / Median(bound);
+  Row row{"typing 1,000 keys at the end of 100 MB (per key)", Format("%.3f ms", Median(ours)),
+          Format("%.3f ms", Median(bound)), Ratio(ratio), "≤ 1.5×"};
+  row.ok = ratio <= 1.5;
+  report.rows.push_back(row);
+  Row typical{"typing: the median single key", Format("%.3f ms", Median(oursMedian)),
+              Format("%.3f ms", Median(boundMedian)), Ratio(Median(oursMedian) / Median(boundMedian)), "—"};
+  typical.hasTarget = false;
+  report.rows.push_back(typical);
+  report.runs.push_back("typing, csedit per key (ms): " + JoinRuns(ours, "%.3f"));
+  report.runs.push_back("typing, lower bound per key (ms): " + JoinRuns(bound, "%.3f"));
+  report.runs.push_back("typing, csedit median key (ms): " + JoinRuns(oursMedian, "%.3f"));
+  report.runs.push_back("typing, lower bound median key (ms): " + JoinRuns(boundMedian, "%.3f"));
+  report.runs.push_back("typing, csedit slowest key (ms): " + JoinRuns(oursSlowest, "%.1f"));
+  report.runs.push_back("typing, lower bound slowest key (ms): " + JoinRuns(boundSlowest, "%.1f"));
+  if (*std::min_element(oursKeys.begin(), oursKeys.end()) < kTypedKeys ||
+      *std::min_element(boundKeys.begin(), boundKeys.end()) < kTypedKeys) {
+    report.runs.push_back("typing, keys sent within the " + std::to_string(kTypingSecondsCap) +
+                          " s cap: csedit " + JoinRuns(oursKeys, "%.0f") + "; lower bound " +
+                          JoinRuns(boundKeys, "%.0f"));
+  }
+}
+
+// --- The machine and the report ---
+
+std::string FirstField(const std::string& path, const std::string& key) {
+  std::ifstream file(path);
+  std::string line;
+  while (std::getline(file, line)) {
+    if (line.rfind(key, 0) == 0) {
+      auto colon = line.find(':');
+      std::string value = colon == std::string::npos ? line : line.substr(colon + 1);
+      value.erase(0, value.find_first_not_of(" \t"));
+      return value;
+    }
+  }
+  return "?";
+}
+
+// First touch of fresh memory is what large documents pay for most; some
+// virtual machines back each new page slowly.
+std::string FreshMemorySpeed() {
+  constexpr std::size_t kBytes = 256u << 20;
+  auto start = std::chrono::steady_clock::now();
+  std::vector<char> block(kBytes, 1);  // fresh pages, written once
+  double first = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  start = std::chrono::steady_clock::now();
+  std::fill(block.begin(), block.end(), 2);
+  double again = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  volatile char keep = block[kBytes / 2];
+  (void)keep;
+  return Format("%.0f MB/s", kBytes / kMegabyte / first) + " for fresh pages (first write of 256 MiB), " +
+         Format("%.0f MB/s", kBytes / kMegabyte / again) + " written again";
+}
+
+std::string LoadAverage() {
+  std::ifstream file("/proc/loadavg");
+  std::string one, five, fifteen;
+  file >> one >> five >> fifteen;
+  return one + " " + five + " " + fifteen;
+}
+
+std::vector<std::string> Machine() {
+  utsname names{};
+  ::uname(&names);
+  std::vector<std::string> lines;
+  lines.push_back("CPU: " + FirstField("/proc/cpuinfo", "model name") + ", " +
+                  std::to_string(::sysconf(_SC_NPROCESSORS_ONLN)) + " cores online");
+  lines.push_back("Memory: " + FirstField("/proc/meminfo", "MemTotal") + "; " + FreshMemorySpeed());
+  lines.push_back(std::string("Kernel: ") + names.sysname + " " + names.release + " " + names.machine);
+  lines.push_back(std::string("Qt: ") + qVersion() + ", QScintilla " + QSCINTILLA_VERSION_STR);
+  lines.push_back(std::string("Compiler: ") + __VERSION__ + ", Release build");
+  return lines;
+}
+
+std::string Pad(const std::string& text, std::size_t width) {
+  // Width in characters, not bytes (the table has × and ≤).
+  std::size_t characters = 0;
+  for (unsigned char c : text) characters += (c & 0xC0) != 0x80;
+  return text + std::string(width > characters ? width - characters : 0, ' ');
+}
+
+void Print(const Report& report) {
+  const char* headers[] = {"metric", "csedit", "reference", "ratio", "target", "ok?"};
+  std::size_t widths[6] = {6, 6, 9, 5, 6, 3};
+  auto cells = [](const Row& row) {
+    return std::vector<std::string>{row.metric, row.ours,   row.reference,
+                                    row.ratio,  row.target, row.hasTarget ? (row.ok ? "yes" : "NO") : ""};
+  };
+  for (const Row& row : report.rows) {
+    auto values = cells(row);
+    for (int i = 0; i < 6; ++i) widths[i] = std::max(widths[i], Pad(values[i], 0).size());
+  }
+  for (int i = 0; i < 6; ++i) std::cout << Pad(headers[i], widths[i] + 2);
+  std::cout << "\n";
+  for (const Row& row : report.rows) {
+    auto values = cells(row);
+    for (int i = 0; i < 6; ++i) std::cout << Pad(values[i], widths[i] + 2);
+    std::cout << "\n";
+  }
+}
+
+void WriteMarkdown(const Report& report, const Options& options) {
+  std::ofstream out(options.results);
+  std::time_t now = std::time(nullptr);
+  char date[32];
+  std::strftime(date, sizeof date, "%Y-%m-%d", std::gmtime(&now));
+  out << "# Benchmark results\n\n";
+  out << "Made by `bash bench/run.sh` on " << date << ". Every figure is the median of " << options.runs
+      << " runs; each reference was measured in the same run.\n\n";
+  out << "| metric | csedit | reference | ratio | target | ok? |\n|---|---|---|---|---|---|\n";
+  for (const Row& row : report.rows) {
+    out << "| " << row.metric << " | " << row.ours << " | " << row.reference << " | " << row.ratio << " | "
+        << row.target << " | " << (row.hasTarget ? (row.ok ? "yes" : "**no**") : "") << " |\n";
+  }
+  out << "\n## Machine\n\n";
+  for (const std::string& line : Machine()) out << "- " << line << "\n";
+  out << "- Load average (1, 5, 15 min): " << report.loadBefore << " before the run, " << report.loadAfter
+      << " after it\n";
+  out << "\n## How each figure is taken\n\n";
+  for (const std::string& note : report.notes) out << "- " << note << "\n";
+  out << "\nWhat bounds the figures that miss their target, and what was tried: `bench/NOTES.md`.\n";
+  out << "\n## Every run\n\n";
+  for (const std::string& line : report.runs) out << "- " << line << "\n";
+}
+
+Options ParseOptions(int argc, char** argv) {
+  Options options;
+  std::map<std::string, std::string*> texts = {{"--bin", &options.bin},         {"--csedit", &options.csedit},
+                                               {"--data", &options.data},       {"--display", &options.display},
+                                               {"--results", &options.results}, {"--log", &options.log}};
+  for (int i = 1; i + 1 < argc; i += 2) {
+    std::string name = argv[i];
+    if (name == "--runs") {
+      options.runs = std::max(1, std::atoi(argv[i + 1]));
+    } else if (texts.count(name)) {
+      *texts[name] = argv[i + 1];
+    } else {
+      throw std::runtime_error("unknown option " + name);
+    }
+  }
+  for (auto& [name, value] : texts) {
+    if (value->empty()) throw std::runtime_error("missing " + name);
+  }
+  return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    const Options options = ParseOptions(argc, argv);
+    bench::LaunchTimer timer(options.display);
+    if (!timer.Connected()) throw std::runtime_error("cannot connect to the X display " + options.display);
+    Report report;
+    report.loadBefore = LoadAverage();
+    auto step = [](const char* what) { std::cerr << "bench: " << what << "\n"; };
+
+    step("opening the 100 MB CR LF file");
+    AddOpen(report, timer, options, "cs_100mb_crlf.cs", "100 MB CR LF", true);
+    step("start-up without a file");
+    AddStartUp(report, timer, options);
+    step("saving");
+    AddSave(report, options);
+    step("Windows-1251 conversion");
+    AddCp1251(report, options);
+    step("typing");
+    AddTyping(report, options);
+    step("opening the other files");
+    AddOpen(report, timer, options, "cs_100mb_lf.cs", "100 MB LF", false);
+    AddOpen(report, timer, options, "cs_20mb_crlf.cs", "20 MB CR LF", false);
+    AddOpen(report, timer, options, "cs_1mb_crlf.cs", "1 MB CR LF", false);
+
+    report.loadAfter = LoadAverage();
+    report.notes = {
+        "open: `csedit FILE` under Xvfb (display " + options.display +
+            ", 1920×1080×24, no window manager), timed from exec until its top-level window is mapped "
+            "(X MapNotify with its _NET_WM_PID) and until it is idle: its CPU time (all threads, "
+            "clock_getcpuclockid) grows by less than 5 ms within 0.5 s; the time reported is where that "
+            "quiet 0.5 s begins. Reference: `bench/lower_bound` timed the same way: it reads the file, "
+            "hands it to a QsciScintilla with QsciLexerCPP (folding off) in one SCI_SETTEXT (undo "
+            "collection off, SCI_SETIDLESTYLING to visible, a plain QAccessibleWidget for the editor "
+            "class, SCI_SETMODEVENTMASK before-insert/before-delete, the editor's font and gutter) and "
+            "shows it maximised. "
+            "One warm-up launch of each is not counted; launches alternate.",
+        "peak resident memory: VmHWM of csedit just before it is ended, against the file's size.",
+        "start-up: `csedit` without a file, against `bench/lower_bound` without a file (a bare tuned "
+            "QScintilla window), timed the same way; the target is absolute.",
+        "save: `csedit::SaveEditorLines` of the document held by a real `csedit::TSynEdit` loaded with "
+            "`csedit::LoadEditorLines` (offscreen platform), against `cp` of the same file, both writing "
+            "a new file in the same folder (no fsync by either; cp may use copy_file_range); runs "
+            "alternate after one uncounted round; the saved bytes are checked to equal the file.",
+        "Cp1251ToUtf8: the function on the file's bytes already in memory (the result is a new "
+            "string), against `iconv -f CP1251 -t UTF-8 FILE > /dev/null` with the file in the page "
+            "cache (process start included, about 1 ms); the two outputs are checked to be equal first; "
+            "one uncounted round first. The \"huge pages\" row runs the same with "
+            "GLIBC_TUNABLES=glibc.malloc.hugetlb=1 (for comparison only; csedit runs without it).",
+        "typing: 1,000 key presses (QTest::keyClick of letters, digits and blanks) at the end of the "
+            "100 MB document, with QApplication::processEvents() after each so every key is painted, "
+            "under the same Xvfb, once the text is styled up to the caret; a run stops after 60 s and "
+            "then counts the keys sent so far; csedit: the editor of the real main window that opened the file "
+            "itself; reference: the tuned QsciScintilla of `lower_bound`. Each run is a fresh process.",
+    };
+    Print(report);
+    for (const std::string& line : Machine()) std::cout << line << "\n";
+    WriteMarkdown(report, options);
+    std::cerr << "bench: wrote " << options.results << "\n";
+    return 0;
+  } catch (const std::exception& error) {
+    std::cerr << "bench: " << error.what() << "\n";
+    return 1;
+  }
+}

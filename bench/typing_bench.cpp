@@ -1,0 +1,103 @@
+// Typing at the end of a large document: single-character key presses sent
+// as real key events, with the pending events (painting) handled after each.
+// "csedit" types into the editor of the real main window, which opens the
+// file as the program does; "bound" into the tuned bare QScintilla editor.
+// Typing starts once the editor has styled the text up to the caret (at the
+// end), so that background styling is not counted. Stops early after
+// MAX_SECONDS. Prints "keys N seconds S median_key_ms M slowest_ms M".
+//
+//   typing_bench csedit|bound FILE KEYS MAX_SECONDS
+#include <QApplication>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/error_dialog.h"
+#include "bench_util.h"
+#include "tuned_editor.h"
+#include "ui/unit1.h"
+
+namespace {
+
+// Letters, digits and blanks: text that no completion or template reacts to.
+constexpr char kTyped[] = "int total = count 42 ";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 5) {
+    std::fprintf(stderr, "usage: typing_bench csedit|bound FILE KEYS MAX_SECONDS\n");
+    return 2;
+  }
+  const std::string mode = argv[1];
+  const std::string file = argv[2];
+  const int keys = std::atoi(argv[3]);
+  const double maxSeconds = std::atof(argv[4]);
+  QApplication application(argc, argv);
+
+  std::unique_ptr<QWidget> window;
+  QsciScintilla* editor = nullptr;
+  if (mode == "csedit") {
+    csedit::SetErrorReporter([](const std::string& message) {
+      std::fprintf(stderr, "typing_bench: error: %s\n", message.c_str());
+    });
+    csedit::SetArguments(QCoreApplication::applicationFilePath().toStdString(), {file});
+    auto form = std::make_unique<csedit::TForm1>();
+    editor = form->SynEdit1;
+    window = std::move(form);
+  } else {
+    editor = bench::MakeTunedEditor();
+    bench::LoadWithSetText(*editor, bench::ReadWholeFile(file));
+    editor->resize(875, 550);
+    window.reset(editor);
+  }
+  window->showMaximized();
+  if (!QTest::qWaitForWindowExposed(window.get())) {
+    std::fprintf(stderr, "typing_bench: the window was not shown\n");
+    return 1;
+  }
+  window->activateWindow();
+  editor->setFocus();
+  editor->SendScintilla(QsciScintilla::SCI_DOCUMENTEND);
+  // Wait while the styling advances (it may stop short of the end when the
+  // editor styles only what is shown).
+  long styled = -1;
+  bench::Clock::time_point progress = bench::Clock::now();
+  while (bench::SecondsSince(progress) < 2) {
+    const long now = editor->SendScintilla(QsciScintilla::SCI_GETENDSTYLED);
+    if (now >= editor->SendScintilla(QsciScintilla::SCI_GETLENGTH)) break;
+    if (now != styled) progress = bench::Clock::now();
+    styled = now;
+    QTest::qWait(20);
+  }
+  QTest::qWait(300);  // and whatever else the first paint started
+
+  const long lengthBefore = editor->SendScintilla(QsciScintilla::SCI_GETLENGTH);
+  std::vector<double> perKey;
+  perKey.reserve(keys);
+  bench::Clock::time_point start = bench::Clock::now();
+  int sent = 0;
+  for (int i = 0; i < keys && bench::SecondsSince(start) < maxSeconds; ++i, ++sent) {
+    bench::Clock::time_point keyStart = bench::Clock::now();
+    QTest::keyClick(editor, kTyped[i % (sizeof kTyped - 1)]);
+    QApplication::processEvents();
+    perKey.push_back(bench::SecondsSince(keyStart) * 1000);
+  }
+  double total = bench::SecondsSince(start);
+
+  const long typed = editor->SendScintilla(QsciScintilla::SCI_GETLENGTH) - lengthBefore;
+  if (typed != sent) {
+    std::fprintf(stderr, "typing_bench: %ld characters arrived of %d\n", typed, sent);
+    return 1;
+  }
+  std::sort(perKey.begin(), perKey.end());
+  const double median = perKey.empty() ? 0 : perKey[perKey.size() / 2];
+  const double slowest = perKey.empty() ? 0 : perKey.back();
+  std::printf("keys %d seconds %.6f median_key_ms %.3f slowest_ms %.3f\n", sent, total, median, slowest);
+  return 0;
+}
