@@ -85,8 +85,8 @@ TSynEdit::TSynEdit(QWidget* parent) : QsciScintilla(parent) {
   nativeKeys_ = editor::NativeKeysOfPlatform(QGuiApplication::platformName().toStdString());
   ApplyBaseSettings();
   connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-          [this](int position, int type, const char* text, int length, int linesAdded, int, int, int, int, int) {
-            OnModified(position, type, text, length, linesAdded);
+          [this](int position, int type, const char* text, int length, int, int, int, int, int, int) {
+            OnModified(position, type, text, length);
           });
   connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { OnUiUpdated(); });
 }
@@ -96,8 +96,11 @@ TSynEdit::~TSynEdit() = default;
 void TSynEdit::ApplyBaseSettings() {
   SendScintilla(SCI_SETCODEPAGE, SC_CP_UTF8);
   SendScintilla(SCI_SETEOLMODE, SC_EOL_LF);
-  // Only the notifications the editor uses.
-  SendScintilla(SCI_SETMODEVENTMASK, SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT);
+  // Only the notifications the editor uses: those before a change. QScintilla
+  // answers those after a change by counting characters from the start of the
+  // text for its accessibility events, which costs each keystroke time that
+  // grows with the text.
+  SendScintilla(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE);
   SendScintilla(SCI_SETUNDOCOLLECTION, 1);
   ClearKeyBindings();
 
@@ -186,6 +189,7 @@ void TSynEdit::LinesClear() {
     ProgramEdit edit(programEdits_);
     SendScintilla(SCI_CLEARALL);
   }
+  pending_.reset();
   ForgetLineState();
   noLines_ = true;
 }
@@ -200,6 +204,7 @@ void TSynEdit::LinesAdd(const std::string& line) {
     SendScintilla(SCI_APPENDTEXT, text.size(), text.data());
   }
   noLines_ = false;
+  FlushChangeMarks();
 }
 
 void TSynEdit::LinesInsert(int index, const std::string& line) {
@@ -213,6 +218,7 @@ void TSynEdit::LinesInsert(int index, const std::string& line) {
   std::string text = line + "\n";
   SendScintilla(SCI_INSERTTEXT, view_.LineStart(index), text.c_str());
   noLines_ = false;
+  FlushChangeMarks();
 }
 
 void TSynEdit::ForgetLineState() {
@@ -227,9 +233,11 @@ void TSynEdit::ForgetLineState() {
 // --- Loading ---
 
 void TSynEdit::BeginLoad(std::size_t sizeHint) {
+  FlushChangeMarks();
   loading_ = true;
   SendScintilla(SCI_SETUNDOCOLLECTION, 0);
   SendScintilla(SCI_CLEARALL);
+  pending_.reset();
   ForgetLineState();
   if (sizeHint > 0) SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(sizeHint));
 }
@@ -285,51 +293,96 @@ std::string_view TSynEdit::JoinedBytes() {
   return std::string_view(data, length);
 }
 
-std::vector<int> TSynEdit::EditedLines() const { return changes_.EditedLines(); }
+std::vector<int> TSynEdit::EditedLines() const {
+  const_cast<TSynEdit*>(this)->FlushChangeMarks();
+  return changes_.EditedLines();
+}
 
 void TSynEdit::MarkSaved() {
+  FlushChangeMarks();
   SendScintilla(SCI_SETSAVEPOINT);
   changes_.MarkSaved();
+}
+
+bool TSynEdit::IsLineUnsaved(int line) const {
+  const_cast<TSynEdit*>(this)->FlushChangeMarks();
+  return changes_.IsUnsaved(line);
+}
+
+bool TSynEdit::IsLineSaved(int line) const {
+  const_cast<TSynEdit*>(this)->FlushChangeMarks();
+  return changes_.IsSaved(line);
 }
 
 int TSynEdit::CaretLine() const { return view_.LineOf(view_.Caret().pos) + 1; }
 
 // --- Notifications ---
 
-void TSynEdit::OnModified(int position, int type, const char* text, int length, int linesAdded) {
-  if (loading_ || !(type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT))) return;
+void TSynEdit::OnModified(int position, int type, const char* /*text*/, int length) {
+  if (loading_ || !(type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))) return;
+  FlushChangeMarks();  // the change reported before this one is made by now
   if (type & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO)) undoRedoSeen_ = true;
-  const bool byUser = programEdits_ == 0;
-  const int line = view_.LineOf(position);
-  if (type & SC_MOD_INSERTTEXT) {
+  PendingChange change{};
+  change.insert = (type & SC_MOD_BEFOREINSERT) != 0;
+  change.position = position;
+  change.length = length;
+  change.line = view_.LineOf(position);
+  // Undo and redo put back text as it was: it is changed, but not edited.
+  change.byUser = programEdits_ == 0 && !(type & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO));
+  if (change.insert) {
     noLines_ = false;
+    change.atLineStart = position == view_.LineStart(change.line);
+    change.atLineEnd = position == view_.LineEnd(change.line);
     markup_.Inserted(position, length);
-    const bool atLineStart = position == view_.LineStart(line);
-    if (linesAdded > 0) {
-      bookmarks_.Inserted(line, linesAdded, atLineStart);
-      caretLine_.Inserted(line, linesAdded, atLineStart);
-    }
-    // Which lines got new text: a break inserted at the very start or end of
-    // a line leaves that line as it was.
-    const bool startsWithBreak = text != nullptr && length > 0 && text[0] == '\n';
-    const bool endsWithBreak = text != nullptr && length > 0 && text[length - 1] == '\n';
-    int first = line;
-    int last = line + linesAdded;
-    if (atLineStart && endsWithBreak) --last;
-    if (!atLineStart && startsWithBreak && position == view_.LineEnd(line)) ++first;
-    if (first <= last) changes_.Changed(first, last, byUser);
   } else {
+    // The text is still there: the lines it spans are known now.
+    change.removedLines = view_.LineOf(position + length) - change.line;
+    // Whole lines taken out leave the line after them as it was.
+    change.wholeLines = length > 0 && position == view_.LineStart(change.line) &&
+                        view_.CharAt(position + length - 1) == '\n';
     markup_.Deleted(position, length);
-    if (linesAdded < 0) {
-      bookmarks_.Deleted(line, -linesAdded);
-      caretLine_.Deleted(line, -linesAdded);
+    if (change.removedLines > 0) {
+      bookmarks_.Deleted(change.line, change.removedLines);
+      caretLine_.Deleted(change.line, change.removedLines);
     }
-    changes_.Changed(line, line, byUser);
   }
-  if (linesAdded != 0) FitLineNumbers();
+  pending_ = change;
+}
+
+void TSynEdit::FlushChangeMarks() {
+  if (!pending_) return;
+  const PendingChange change = *pending_;
+  pending_.reset();
+  if (change.insert) {
+    InsertionMade(change);
+    return;
+  }
+  if (!change.wholeLines) changes_.Changed(change.line, change.line, change.byUser);
+  if (change.removedLines > 0) FitLineNumbers();
+}
+
+void TSynEdit::InsertionMade(const PendingChange& change) {
+  const int line = change.line;
+  const long end = change.position + change.length;
+  const int breaks = view_.LineOf(end) - line;
+  if (breaks > 0) {
+    bookmarks_.Inserted(line, breaks, change.atLineStart);
+    caretLine_.Inserted(line, breaks, change.atLineStart);
+    FitLineNumbers();
+  }
+  // Which lines got new text: a break inserted at the very start or end of
+  // a line leaves that line as it was.
+  const bool startsWithBreak = change.length > 0 && view_.CharAt(change.position) == '\n';
+  const bool endsWithBreak = change.length > 0 && view_.CharAt(end - 1) == '\n';
+  int first = line;
+  int last = line + breaks;
+  if (change.atLineStart && endsWithBreak) --last;
+  if (!change.atLineStart && startsWithBreak && change.atLineEnd) ++first;
+  if (first <= last) changes_.Changed(first, last, change.byUser);
 }
 
 void TSynEdit::OnUiUpdated() {
+  FlushChangeMarks();
   brackets_ = editor::HighlightBrackets(view_);
   markup_.Refresh();
   // Text must not change while Scintilla paints: trim a left line afterwards.
@@ -340,6 +393,7 @@ void TSynEdit::OnUiUpdated() {
 }
 
 void TSynEdit::AfterUserAction() {
+  FlushChangeMarks();
   CheckCaretLine();
   brackets_ = editor::HighlightBrackets(view_);
   markup_.Refresh();
@@ -347,6 +401,7 @@ void TSynEdit::AfterUserAction() {
 
 void TSynEdit::CheckCaretLine() {
   checkQueued_ = false;
+  FlushChangeMarks();
   const int before = caretLine_.Line(0);
   if (view_.LineOf(view_.Caret().pos) != before) {
     // Undo and redo put the text back as it was, blanks included.
@@ -362,7 +417,10 @@ void TSynEdit::TrimTrailingBlanks(int line) {
   const long end = view_.LineEnd(line);
   long keep = end;
   while (keep > start && editor::IsBlank(view_.CharAt(keep - 1))) --keep;
-  if (keep < end) SendScintilla(SCI_DELETERANGE, keep, end - keep);
+  if (keep < end) {
+    SendScintilla(SCI_DELETERANGE, keep, end - keep);
+    FlushChangeMarks();
+  }
 }
 
 }  // namespace csedit

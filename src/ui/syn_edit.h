@@ -77,8 +77,8 @@ class TSynEdit : public QsciScintilla, public LineStore {
   void SetFontHeight(int height);
 
   // --- State shown in the gutter and the text, for whoever needs to look ---
-  bool IsLineUnsaved(int line) const { return changes_.IsUnsaved(line); }
-  bool IsLineSaved(int line) const { return changes_.IsSaved(line); }
+  bool IsLineUnsaved(int line) const;
+  bool IsLineSaved(int line) const;
   int BookmarkLine(int n) const { return bookmarks_.LineOf(n); }
   editor::SelectionMode SelectionMode() const { return mover_.Mode(); }
   std::optional<editor::BracketPair> HighlightedBrackets() const { return brackets_; }
@@ -96,6 +96,17 @@ class TSynEdit : public QsciScintilla, public LineStore {
   void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
+  // A change reported but perhaps not made yet.
+  struct PendingChange {
+    bool insert;
+    long position, length;
+    int line;  // of position
+    bool atLineStart, atLineEnd;
+    bool byUser;  // typed or pasted: the lines count as edited
+    int removedLines;  // a deletion's
+    bool wholeLines;   // a deletion of whole lines
+  };
+
   void ApplyBaseSettings();
   void ClearKeyBindings();
   void ApplyFont();
@@ -104,8 +115,13 @@ class TSynEdit : public QsciScintilla, public LineStore {
   bool RunEditing(editor::Command command);
   bool RunMarkers(editor::Command command);
 
-  // Notifications.
-  void OnModified(int position, int type, const char* text, int length, int linesAdded);
+  // Notifications. Scintilla reports changes before it makes them (the
+  // reports after them make QScintilla count characters from the start of
+  // the text on every change); the change marks of a change are set once it
+  // is made: at the next report or when the editor is next asked.
+  void OnModified(int position, int type, const char* text, int length);
+  void FlushChangeMarks();
+  void InsertionMade(const PendingChange& change);
   void OnUiUpdated();
   // After a user action: leaving an edited line drops its trailing blanks;
   // the bracket pair and the word marks follow the caret.
@@ -129,6 +145,7 @@ class TSynEdit : public QsciScintilla, public LineStore {
   bool undoRedoSeen_ = false;  // since the caret line was last checked
   bool checkQueued_ = false;
   editor::LineTracker<1> caretLine_;  // the line the caret was last seen on
+  std::optional<PendingChange> pending_;
   std::optional<editor::BracketPair> brackets_;
   int lineNumberDigits_ = 0;
   int fontHeight_ = -15;

@@ -150,6 +150,18 @@ TEST_F(EditorTest, LinesOfTheProgramKeepTheirBlanksUntilEdited) {
   EXPECT_EQ(editor->AllLines(), (Lines{"a  ", "cx", "b  "}));
 }
 
+TEST_F(EditorTest, UndoPutsBackLinesAsTheyWereBlanksIncluded) {
+  SetMarked(*editor, "a  \n|b  \nc");
+  Key(Qt::Key_Up);
+  Key(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(editor->AllLines(), (Lines{"b  ", "c"}));
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  Key(Qt::Key_Down);
+  Key(Qt::Key_Down);
+  EXPECT_EQ(editor->AllLines(), (Lines{"a  ", "b  ", "c"}));
+  EXPECT_TRUE(editor->IsLineUnsaved(0));
+}
+
 TEST_F(EditorTest, EnterDropsTheBlanksLeftAtTheEndOfTheBrokenLine) {
   SetMarked(*editor, "ab|");
   Type("   ");
