@@ -16,15 +16,21 @@
 
 namespace {
 
-// Runs check on the modal dialog once it is shown.
-void WhenModalShown(std::function<void(QWidget*)> check) {
+// Runs check on the dialog of type T once it is shown (looked up by type, so
+// that widgets left over from other tests are never mistaken for it).
+template <typename T>
+void WhenShown(std::function<void(T*)> check) {
   auto* timer = new QTimer;
   timer->setInterval(20);
   QObject::connect(timer, &QTimer::timeout, [timer, check] {
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-      timer->stop();
-      timer->deleteLater();
-      check(modal);
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* dialog = qobject_cast<T*>(widget);
+      if (dialog && dialog->isVisible()) {
+        timer->stop();
+        timer->deleteLater();
+        check(dialog);
+        return;
+      }
     }
   });
   timer->start();
@@ -37,9 +43,7 @@ TEST(RealFileDialog, OpenAcceptsATypedNameThatDoesNotExist) {
   dialog.Filter = QString::fromUtf8("Файлы C# (*.cs)|*.cs");
   QString seenTitle;
   QStringList seenFilters;
-  WhenModalShown([&](QWidget* modal) {
-    auto* fileDialog = qobject_cast<QFileDialog*>(modal);
-    ASSERT_NE(fileDialog, nullptr);
+  WhenShown<QFileDialog>([&](QFileDialog* fileDialog) {
     seenTitle = fileDialog->windowTitle();
     seenFilters = fileDialog->nameFilters();
     fileDialog->setDirectory(QString::fromStdString(dir.path().string()));
@@ -58,9 +62,7 @@ TEST(RealFileDialog, SaveAddsTheDefaultExtensionAndCancelReturnsFalse) {
   dialog.Title = "Save file as";
   dialog.Filter = QString::fromUtf8("Файлы C# (*.cs)|*.cs");
   dialog.DefaultExt = ".cs";
-  WhenModalShown([&](QWidget* modal) {
-    auto* fileDialog = qobject_cast<QFileDialog*>(modal);
-    ASSERT_NE(fileDialog, nullptr);
+  WhenShown<QFileDialog>([&](QFileDialog* fileDialog) {
     EXPECT_TRUE(fileDialog->testOption(QFileDialog::DontConfirmOverwrite));
     fileDialog->setDirectory(QString::fromStdString(dir.path().string()));
     fileDialog->selectFile(QStringLiteral("Hello"));
@@ -69,16 +71,14 @@ TEST(RealFileDialog, SaveAddsTheDefaultExtensionAndCancelReturnsFalse) {
   ASSERT_TRUE(dialog.Execute());
   EXPECT_EQ(dialog.FileName, dir.file("Hello.cs"));
 
-  WhenModalShown([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+  WhenShown<QFileDialog>([](QFileDialog* fileDialog) { fileDialog->reject(); });
   EXPECT_FALSE(dialog.Execute());
 }
 
 TEST(RealErrorDialog, ShowsTitleTextAndOkReturns) {
   QString title, text;
   bool okIsDefault = false;
-  WhenModalShown([&](QWidget* modal) {
-    auto* box = qobject_cast<QMessageBox*>(modal);
-    ASSERT_NE(box, nullptr);
+  WhenShown<QMessageBox>([&](QMessageBox* box) {
     title = box->windowTitle();
     text = box->text();
     okIsDefault = box->defaultButton() == box->button(QMessageBox::Ok);
