@@ -23,7 +23,12 @@ QAccessibleInterface* PlainAccessible(const QString& className, QObject* object)
 }
 
 QFont EditorFont() {
-  const bool courier = QFontDatabase::families().contains(QStringLiteral("Courier New"));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+  const QStringList families = QFontDatabase::families();
+#else
+  const QStringList families = QFontDatabase().families();
+#endif
+  const bool courier = families.contains(QStringLiteral("Courier New"));
   QFont font(courier ? QStringLiteral("Courier New") : QStringLiteral("Liberation Mono"));
   font.setStyleHint(QFont::TypeWriter);
   font.setFixedPitch(true);
