@@ -47,11 +47,13 @@ void ReencodeCommand(FileHost& host) {
   lines.EndLoad(false);
   LoadEditorLines(lines, CurrentFileName);
   // Breaks are below 0x80 and survive the conversion, so each line is
-  // converted on its own.
-  std::string converted = Cp1251ToUtf8(lines.JoinedBytes());
-  bool hasLines = lines.HasLines();
-  lines.BeginLoad(converted.size());
-  lines.AppendLoadChunk(converted.data(), converted.size());
+  // converted on its own. The read text is converted in pieces, without a
+  // second full copy beside the editor's.
+  const bool hasLines = lines.HasLines();
+  const std::string_view read = lines.JoinedBytes();
+  std::string original(read);
+  lines.BeginLoad(original.size() + original.size() / 2);
+  Cp1251ToUtf8(original, [&](const char* data, std::size_t size) { lines.AppendLoadChunk(data, size); });
   lines.EndLoad(hasLines);
 }
 

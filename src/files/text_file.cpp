@@ -12,8 +12,10 @@
 namespace csedit {
 namespace {
 
-constexpr std::size_t kReadBlock = 8u << 20;
-constexpr std::size_t kWriteBlock = 4u << 20;
+// Pieces of 1 MB: large enough for few calls, small enough to add little to
+// the memory a large file takes.
+constexpr std::size_t kReadBlock = 1u << 20;
+constexpr std::size_t kWriteBlock = 1u << 20;
 
 // Gathers small pieces into large writes.
 class BlockWriter {

@@ -108,9 +108,10 @@ void TSynEdit::ApplyBaseSettings() {
   lexer_->SetBaseFont(QFont(EditorFontFamily(), 11));
   setLexer(lexer_);  // the document is still empty: colouring it costs nothing
   lexer_->ApplyLexerProperties();
-  // Style only what is shown at once and the rest when idle, so that a jump
-  // into a large file paints without styling everything before it.
-  SendScintilla(SCI_SETIDLESTYLING, SC_IDLESTYLING_ALL);
+  // Style what is shown at once and the text before it when idle, so that a
+  // jump into a large file paints without styling everything before it, and
+  // opening one does not style the whole text in the background.
+  SendScintilla(SCI_SETIDLESTYLING, SC_IDLESTYLING_TOVISIBLE);
 
   SendScintilla(SCI_SETVIRTUALSPACEOPTIONS, SCVS_USERACCESSIBLE | SCVS_RECTANGULARSELECTION);
   SendScintilla(SCI_SETTABWIDTH, editor::kTabWidth);
@@ -251,7 +252,9 @@ void TSynEdit::EndLoad(bool hasLines) {
   SendScintilla(SCI_EMPTYUNDOBUFFER);
   SendScintilla(SCI_SETUNDOCOLLECTION, 1);
   SendScintilla(SCI_SETSAVEPOINT);
-  SendScintilla(SCI_GOTOPOS, 0);
+  // The caret is at the start already; moving it there would lay out the
+  // first line, which costs seconds when that line is megabytes long.
+  SendScintilla(SCI_SETEMPTYSELECTION, 0);
   loading_ = false;
   caretLine_.Set(0, 0);
   FitLineNumbers();
