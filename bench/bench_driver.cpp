@@ -469,8 +469,8 @@ int main(int argc, char** argv) {
             "`csedit::LoadEditorLines` (offscreen platform), against `cp` of the same file, both writing "
             "a new file in the same folder (no fsync by either; cp may use copy_file_range); runs "
             "alternate after one uncounted round; the saved bytes are checked to equal the file.",
-        "Cp1251ToUtf8: the function on the file's bytes already in memory (the result is a new "
-            "string), against `iconv -f CP1251 -t UTF-8 FILE > /dev/null` with the file in the page "
+        "Cp1251ToUtf8: the function on the file's bytes already in memory (converted in 16 KB pieces, each "
+            "written to /dev/null), against `iconv -f CP1251 -t UTF-8 FILE > /dev/null` with the file in the page "
             "cache (process start included, about 1 ms); the two outputs are checked to be equal first; "
             "one uncounted round first. The \"huge pages\" row runs the same with "
             "GLIBC_TUNABLES=glibc.malloc.hugetlb=1 (for comparison only; csedit runs without it).",

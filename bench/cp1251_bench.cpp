@@ -1,4 +1,5 @@
-// Cp1251ToUtf8 on the bytes of a Windows-1251 file already in memory, against
+// Cp1251ToUtf8 on the bytes of a Windows-1251 file already in memory, its
+// output written in pieces to /dev/null, against
 // `iconv -f CP1251 -t UTF-8 FILE` with its output sent to /dev/null (the file
 // is in the page cache). Prints one line per run: "ours SECONDS iconv SECONDS".
 //
@@ -31,10 +32,14 @@ int main(int argc, char** argv) {
 
   std::size_t checksum = 0;
   for (int run = -1; run < runs; ++run) {  // round -1 warms up and is not printed
+    // Like iconv: the converted text is written to /dev/null piece by piece.
     bench::Clock::time_point start = bench::Clock::now();
-    std::string utf8 = csedit::Cp1251ToUtf8(bytes);
+    std::FILE* sink = std::fopen("/dev/null", "wb");
+    csedit::Cp1251ToUtf8(bytes, [&](const char* data, std::size_t size) {
+      checksum += std::fwrite(data, 1, size, sink);
+    });
+    std::fclose(sink);
     double ours = bench::SecondsSince(start);
-    checksum += utf8.size();
 
     double iconv = bench::TimeProgram({"iconv", "-f", "CP1251", "-t", "UTF-8", path}, "/dev/null");
     if (iconv < 0) {
