@@ -20,6 +20,7 @@
 #include "app/errors.h"
 #include "build/process_runner.h"
 #include "platform/process.h"
+#include "support/environment.h"
 
 namespace csedit {
 namespace {
@@ -70,35 +71,7 @@ bool Eventually(Condition condition) {
   return condition();
 }
 
-// Sets environment variables for one test and restores them afterwards.
-class Environment {
- public:
-  void Set(const char* name, const std::string& value) {
-    Remember(name);
-    ::setenv(name, value.c_str(), 1);
-  }
-  void Unset(const char* name) {
-    Remember(name);
-    ::unsetenv(name);
-  }
-  ~Environment() {
-    for (const auto& [name, value] : saved_) {
-      if (value) {
-        ::setenv(name.c_str(), value->c_str(), 1);
-      } else {
-        ::unsetenv(name.c_str());
-      }
-    }
-  }
-
- private:
-  void Remember(const char* name) {
-    if (saved_.count(name) != 0) return;
-    const char* value = std::getenv(name);
-    saved_[name] = value ? std::optional<std::string>(value) : std::nullopt;
-  }
-  std::map<std::string, std::optional<std::string>> saved_;
-};
+using testsupport::Environment;
 
 // Each test works in a folder of its own, without a desktop unless it sets one.
 class ProcessRunner : public ::testing::Test {
