@@ -102,46 +102,37 @@ void WriteWindowBat(BuildHost& host) { WriteScript(host, "win", ProgramKind::Win
 void WriteConsoleSh(BuildHost& host) { WriteScript(host, "linux", ProgramKind::Console); }
 void WriteWindowSh(BuildHost& host) { WriteScript(host, "linux", ProgramKind::Window); }
 
-void CompileConsoleCommand(BuildHost& host) {
+namespace {
+
+using Procedure = void (*)(BuildHost&);
+
+// Runs the procedure of the platform mode in force.
+void ForMode(BuildHost& host, Procedure linuxProcedure, Procedure winProcedure) {
   if (IsLinuxMode(PlatformMode)) {
-    CompileConsoleMono(host);
+    linuxProcedure(host);
   } else if (IsWinMode(PlatformMode)) {
-    CompileConsoleWin(host);
+    winProcedure(host);
   }
 }
 
-void CompileWindowCommand(BuildHost& host) {
-  if (IsLinuxMode(PlatformMode)) {
-    CompileWindowMono(host);
-  } else if (IsWinMode(PlatformMode)) {
-    CompileWindowWin(host);
-  }
-}
+}  // namespace
 
-void RunProgramCommand(BuildHost& host) {
-  if (IsLinuxMode(PlatformMode)) {
-    RunProgramMono(host);
-  } else if (IsWinMode(PlatformMode)) {
-    RunProgramWin(host);
-  }
-}
-
-void RunWindowProgramCommand(BuildHost& host) {
-  if (IsLinuxMode(PlatformMode)) {
-    RunWindowProgramMono(host);
-  } else if (IsWinMode(PlatformMode)) {
-    RunProgramWin(host);
-  }
-}
+void CompileConsoleCommand(BuildHost& host) { ForMode(host, CompileConsoleMono, CompileConsoleWin); }
+void CompileWindowCommand(BuildHost& host) { ForMode(host, CompileWindowMono, CompileWindowWin); }
+void RunProgramCommand(BuildHost& host) { ForMode(host, RunProgramMono, RunProgramWin); }
+void RunWindowProgramCommand(BuildHost& host) { ForMode(host, RunWindowProgramMono, RunProgramWin); }
 
 void CompileThenRunCommand(BuildHost& host) {
-  if (IsLinuxMode(PlatformMode)) {
-    CompileConsoleMono(host);
-    RunProgramMono(host);
-  } else if (IsWinMode(PlatformMode)) {
-    CompileConsoleWin(host);
-    RunProgramWin(host);
-  }
+  ForMode(
+      host,
+      [](BuildHost& h) {
+        CompileConsoleMono(h);
+        RunProgramMono(h);
+      },
+      [](BuildHost& h) {
+        CompileConsoleWin(h);
+        RunProgramWin(h);
+      });
 }
 
 void ConsoleScriptCommand(BuildHost& host) { ScriptCommand(host, ProgramKind::Console); }

@@ -63,18 +63,9 @@ void WriteLinesCrLf(std::string_view joined, bool hasLines, const std::vector<in
     if (last) end = joined.size();
     while (nextTrim < trimLines.size() && trimLines[nextTrim] < line) ++nextTrim;
     bool trim = nextTrim < trimLines.size() && trimLines[nextTrim] == line;
-    if (trim) {
-      std::string_view text = joined.substr(start, end - start);
-      sink(text.data(), WithoutTrailingBlanks(text));
-      sink(kCrLf, 2);
-    } else if (last) {
-      sink(joined.data() + start, end - start);
-      sink(kCrLf, 2);
-    } else {
-      // Hand the line without its '\n', then the CR LF.
-      sink(joined.data() + start, end - start);
-      sink(kCrLf, 2);
-    }
+    std::string_view text = joined.substr(start, end - start);
+    sink(text.data(), trim ? WithoutTrailingBlanks(text) : text.size());
+    sink(kCrLf, 2);
     if (last) break;
     start = end + 1;
     ++line;
