@@ -1,3 +1,4 @@
+// The program's entry: reads the arguments, starts the toolkit and shows the main window.
 #include <QApplication>
 
 #include "app/command_line.h"
@@ -10,7 +11,14 @@ int main(int argc, char** argv) {
   QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
 #endif
   csedit::InitArguments(argc, argv);
-  QApplication application(argc, argv);
+  // The program has no options: argument 1 names the file whatever it looks
+  // like. The toolkit would take its own switches (-platform, -qwindowtitle,
+  // -style, ...) out of the arguments it is given, so it gets the program's
+  // name alone. Its environment variables still apply.
+  static char programName[] = "csedit";
+  char* toolkitArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : programName, nullptr};
+  int toolkitArgc = 1;
+  QApplication application(toolkitArgc, toolkitArgv);
   application.setApplicationName(QStringLiteral("csedit"));
 
   csedit::TForm1 form;

@@ -23,18 +23,24 @@ void EnterFileDirectory() {
 }
 
 // Shows the command line, then starts it on the runner.
-TProcessUTF8& Start(BuildHost& host, int runnerNumber, const std::string& commandLine) {
+TProcessUTF8& Start(BuildHost& host, int runnerNumber, const std::string& commandLine,
+                    ConsoleUse use = ConsoleUse::AsOptioned) {
   host.SetStatusText(commandLine);
   TProcessUTF8& runner = host.Runner(runnerNumber);
   runner.CommandLine = commandLine;
-  runner.Execute();
+  runner.Execute(use);
   return runner;
 }
 
-void Compile(BuildHost& host, const std::string& mode, ProgramKind kind) {
+// True when the compiler succeeded. A failed compile keeps its console open
+// with the compiler's messages until the user has read them.
+bool Compile(BuildHost& host, const std::string& mode, ProgramKind kind) {
   EnterFileDirectory();
   host.SaveCurrentFile();
-  Start(host, kMainRunner, CompileCommandLine(mode, kind, CurrentNamePart())).WaitOnExit();
+  TProcessUTF8& runner =
+      Start(host, kMainRunner, CompileCommandLine(mode, kind, CurrentNamePart()), ConsoleUse::KeptOpenOnFailure);
+  runner.WaitOnExit();
+  return runner.Succeeded();
 }
 
 void Run(BuildHost& host, const std::string& mode, int runnerNumber) {
@@ -78,7 +84,7 @@ void ScriptCommand(BuildHost& host, ProgramKind kind) {
     // Owner writes, everyone reads and runs: nobody else may change what the
     // next click runs.
     runner.CommandLine = kMakeShScriptRunnable;
-    runner.Execute();
+    runner.Execute(ConsoleUse::Hidden);  // a step of ours: no window of its own
     runner.WaitOnExit();
     runner.CommandLine = kStartShScript;
   } else {
@@ -122,16 +128,16 @@ void CompileWindowCommand(BuildHost& host) { ForMode(host, CompileWindowMono, Co
 void RunProgramCommand(BuildHost& host) { ForMode(host, RunProgramMono, RunProgramWin); }
 void RunWindowProgramCommand(BuildHost& host) { ForMode(host, RunWindowProgramMono, RunProgramWin); }
 
+// The program is started only when the compiler succeeded: an earlier
+// program left in the folder must not pass for the new code.
 void CompileThenRunCommand(BuildHost& host) {
   ForMode(
       host,
       [](BuildHost& h) {
-        CompileConsoleMono(h);
-        RunProgramMono(h);
+        if (Compile(h, "linux", ProgramKind::Console)) RunProgramMono(h);
       },
       [](BuildHost& h) {
-        CompileConsoleWin(h);
-        RunProgramWin(h);
+        if (Compile(h, "win", ProgramKind::Console)) RunProgramWin(h);
       });
 }
 

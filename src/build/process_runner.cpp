@@ -13,8 +13,10 @@ namespace {
 
 constexpr int kPollMilliseconds = 15;
 
-platform::ConsoleWindow ConsoleOf(ProcessOption option) {
-  return option == ProcessOption::NewConsole ? platform::ConsoleWindow::New : platform::ConsoleWindow::None;
+platform::ConsoleWindow ConsoleOf(ProcessOption option, ConsoleUse use) {
+  if (option == ProcessOption::NoConsole || use == ConsoleUse::Hidden) return platform::ConsoleWindow::None;
+  return use == ConsoleUse::KeptOpenOnFailure ? platform::ConsoleWindow::NewKeptOpenOnFailure
+                                              : platform::ConsoleWindow::New;
 }
 
 }  // namespace
@@ -27,11 +29,18 @@ std::string FailedToExecuteMessage(const std::string& commandLine, int errorNumb
   return "Failed to execute " + commandLine + " : " + std::to_string(errorNumber);
 }
 
+std::string NoTerminalEmulatorMessage(const std::string& commandLine) {
+  return "Failed to execute " + commandLine +
+         " : no terminal emulator was found to show its console window. Install one, for example the "
+         "package xterm (or gnome-terminal, konsole, xfce4-terminal).";
+}
+
 TProcessUTF8::TProcessUTF8(ProcessOption option) : option_(option), impl_(new Impl) {}
 TProcessUTF8::~TProcessUTF8() = default;
 
-void TProcessUTF8::Execute() {
-  int error = impl_->process.Start(CommandLine, ConsoleOf(option_));
+void TProcessUTF8::Execute(ConsoleUse use) {
+  int error = impl_->process.Start(CommandLine, ConsoleOf(option_, use));
+  if (error == platform::kNoTerminalEmulator) throw EProcess(NoTerminalEmulatorMessage(CommandLine));
   if (error != 0) throw EProcess(FailedToExecuteMessage(CommandLine, error));
 }
 
@@ -57,5 +66,7 @@ void TProcessUTF8::WaitOnExit() {
 }
 
 bool TProcessUTF8::Running() { return impl_->process.Running(); }
+
+bool TProcessUTF8::Succeeded() { return impl_->process.ExitStatus() == 0; }
 
 }  // namespace csedit

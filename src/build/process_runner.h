@@ -11,6 +11,13 @@ enum class ProcessOption {
   NoConsole,   // no console window at all
 };
 
+// How one start uses the runner's console option.
+enum class ConsoleUse {
+  AsOptioned,           // as the runner's ProcessOption says
+  KeptOpenOnFailure,    // as optioned; a console window stays open when the program fails
+  Hidden,               // no console window, whatever the option (a step of the editor's own)
+};
+
 class TProcessUTF8 {
  public:
   explicit TProcessUTF8(ProcessOption option);
@@ -26,12 +33,15 @@ class TProcessUTF8 {
   // a shell, in a terminal window of its own for NewConsole when the desktop
   // has one. Raises EProcess "Failed to execute %s : %d" when it cannot be
   // started.
-  void Execute();
+  void Execute(ConsoleUse use = ConsoleUse::AsOptioned);
   // Waits until the last process started has ended; returns at once when
   // there is none or it has ended. The window keeps painting meanwhile, but
   // no user input is handled until the wait is over.
   void WaitOnExit();
   bool Running();
+  // True once the last process started has ended with status 0; false while
+  // it runs, when it failed, and when its status cannot be known.
+  bool Succeeded();
 
  private:
   ProcessOption option_;
@@ -42,5 +52,9 @@ class TProcessUTF8 {
 // "Failed to execute %s : %d" with the whole command line and the system's
 // error number.
 std::string FailedToExecuteMessage(const std::string& commandLine, int errorNumber);
+
+// The message when a console window is needed on a desktop without any
+// terminal emulator.
+std::string NoTerminalEmulatorMessage(const std::string& commandLine);
 
 }  // namespace csedit

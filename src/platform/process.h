@@ -1,14 +1,22 @@
 #pragma once
 // Starting an outside program from one command line and waiting for it.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace platform {
 
 enum class ConsoleWindow {
-  New,   // the program gets a console (terminal) window of its own
+  New,  // the program gets a console (terminal) window of its own
+  // The same, but when the program fails (a status other than 0) its window
+  // stays open with what it printed until the user presses a key or closes it.
+  NewKeptOpenOnFailure,
   None,  // no console window at all
 };
+
+// Start's result when a console window was asked for on a desktop session
+// where no terminal emulator can be found to show it.
+inline constexpr int kNoTerminalEmulator = -1;
 
 // Holds the process it started last. Starting again lets the earlier process
 // run on by itself (it is still reaped once it ends).
@@ -22,7 +30,11 @@ class Process {
   // Starts the UTF-8 command line. The program is the text up to the first
   // blank; nothing is quoted. On Windows the whole line goes to CreateProcessW;
   // elsewhere it is split at blanks and started without a shell. Returns 0 once
-  // the process exists, or the system's error number (nothing is held then).
+  // the process exists, or the system's error number (nothing is held then),
+  // or kNoTerminalEmulator.
+  // On Windows a window kept open on failure comes from the command
+  // interpreter, so the line must hold nothing that it treats specially
+  // (& | < > ^ % ( ) "); a line that does is started without it, as New.
   int Start(const std::string& commandLine, ConsoleWindow console);
 
   // True while the process started last still runs. False when none was started.
@@ -32,11 +44,20 @@ class Process {
   // process started last. True when it has ended (or there is none).
   bool WaitFor(int milliseconds);
 
+  // The exit status of the process started last, once it has ended; nothing
+  // while it runs, when none was started, or when its status cannot be known
+  // (a terminal window closed before the program had ended).
+  std::optional<int> ExitStatus();
+
  private:
   void Release();
 
   // A process handle on Windows, a process id elsewhere; 0 when none is held.
   std::intptr_t handle_ = 0;
+  std::optional<int> exitStatus_;
+  // Where a program inside a terminal window leaves its status (the
+  // terminal's own status says nothing about it); empty when not used.
+  std::string statusFile_;
 };
 
 }  // namespace platform

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -70,13 +71,53 @@ class LiveSystem : public TerminalSystem {
   }
 };
 
+// Runs the program's words ("$@", never read as shell text), leaves its exit
+// status in the file named first and, when it failed, keeps the terminal
+// window open with what the program printed until a key is pressed.
+constexpr const char* kKeptOpenOnFailureScript =
+    "status_file=$1; shift; \"$@\"; status=$?; printf '%d' \"$status\" > \"$status_file\"; "
+    "if [ \"$status\" -ne 0 ]; then printf '\\n%s' 'Нажмите любую клавишу...'; "
+    "stty -icanon -echo min 1 time 0 2>/dev/null; dd bs=1 count=1 >/dev/null 2>&1; fi; "
+    "exit \"$status\"";
+
+std::vector<std::string> KeptOpenOnFailure(const std::string& statusFile, const std::vector<std::string>& words) {
+  std::vector<std::string> wrapped{"/bin/sh", "-c", kKeptOpenOnFailureScript, "sh", statusFile};
+  wrapped.insert(wrapped.end(), words.begin(), words.end());
+  return wrapped;
+}
+
+// An empty file of this user's for a status; empty (errno set) on failure.
+std::string MakeStatusFile() {
+  const char* folder = std::getenv("TMPDIR");
+  std::string path = std::string(folder != nullptr && *folder != '\0' ? folder : "/tmp") + "/csedit-status-XXXXXX";
+  int fd = ::mkstemp(path.data());
+  if (fd < 0) return {};
+  ::close(fd);
+  return path;
+}
+
+// The status a program left in its file; nothing when it left none.
+std::optional<int> TakeStatusFile(const std::string& path) {
+  std::optional<int> status;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd >= 0) {
+    char text[16] = {};
+    ssize_t got = ::read(fd, text, sizeof text - 1);
+    if (got > 0) status = std::atoi(text);
+    ::close(fd);
+  }
+  ::unlink(path.c_str());
+  return status;
+}
+
 // A process that is no longer held still has to be collected when it ends,
 // whenever that is, so that it does not linger as a zombie.
-void ReapWhenEnded(pid_t pid) {
-  std::thread([pid] {
+void ReapWhenEnded(pid_t pid, std::string statusFile) {
+  std::thread([pid, statusFile = std::move(statusFile)] {
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
+    if (!statusFile.empty()) ::unlink(statusFile.c_str());
   }).detach();
 }
 
@@ -111,27 +152,46 @@ void Process::Release() {
   pid_t pid = static_cast<pid_t>(handle_);
   handle_ = 0;
   int status = 0;
-  if (::waitpid(pid, &status, WNOHANG) == 0) ReapWhenEnded(pid);
+  if (::waitpid(pid, &status, WNOHANG) == 0) {
+    ReapWhenEnded(pid, std::move(statusFile_));
+  } else if (!statusFile_.empty()) {
+    ::unlink(statusFile_.c_str());
+  }
+  statusFile_.clear();
 }
 
 int Process::Start(const std::string& commandLine, ConsoleWindow console) {
   std::vector<std::string> words = SplitAtBlanks(commandLine);
   if (words.empty()) return ENOENT;
-  if (console == ConsoleWindow::New) {
-    std::vector<std::string> inTerminal = TerminalArguments(LiveSystem(), words);
-    if (!inTerminal.empty()) {
-      // The terminal itself would start anyway; a program that cannot be run
-      // must still be reported as such.
-      int error = 0;
-      if (SearchProgram(words[0], &error).empty()) return error;
-      words = std::move(inTerminal);
+  std::string statusFile;
+  LiveSystem system;
+  if (console != ConsoleWindow::None && HasGraphicalSession(system)) {
+    // The terminal itself would start anyway; a program that cannot be run
+    // must still be reported as such.
+    int error = 0;
+    if (SearchProgram(words[0], &error).empty()) return error;
+    std::vector<std::string> shown = words;
+    if (console == ConsoleWindow::NewKeptOpenOnFailure) {
+      statusFile = MakeStatusFile();
+      if (statusFile.empty()) return errno;
+      shown = KeptOpenOnFailure(statusFile, words);
+    }
+    words = TerminalArguments(system, shown);
+    if (words.empty()) {
+      if (!statusFile.empty()) ::unlink(statusFile.c_str());
+      return kNoTerminalEmulator;
     }
   }
   pid_t pid = 0;
   int error = Spawn(words, &pid);
-  if (error != 0) return error;
+  if (error != 0) {
+    if (!statusFile.empty()) ::unlink(statusFile.c_str());
+    return error;
+  }
   Release();
   handle_ = pid;
+  statusFile_ = std::move(statusFile);
+  exitStatus_.reset();
   return 0;
 }
 
@@ -144,7 +204,20 @@ bool Process::Running() {
   } while (result < 0 && errno == EINTR);
   if (result == 0) return true;
   handle_ = 0;  // ended and collected
+  if (!statusFile_.empty()) {
+    exitStatus_ = TakeStatusFile(statusFile_);
+    statusFile_.clear();
+  } else if (result > 0 && WIFEXITED(status)) {
+    exitStatus_ = WEXITSTATUS(status);
+  } else if (result > 0 && WIFSIGNALED(status)) {
+    exitStatus_ = 128 + WTERMSIG(status);  // as a shell reports it
+  }
   return false;
+}
+
+std::optional<int> Process::ExitStatus() {
+  Running();  // collects an ended process
+  return exitStatus_;
 }
 
 bool Process::WaitFor(int milliseconds) {

@@ -74,9 +74,8 @@ std::vector<std::string> NamedTerminal(const TerminalSystem& system, const std::
 }
 
 std::vector<std::string> TerminalCommand(const TerminalSystem& system) {
+  if (!HasGraphicalSession(system)) return {};
   bool x11 = !system.Variable("DISPLAY").empty();
-  bool wayland = !system.Variable("WAYLAND_DISPLAY").empty();
-  if (!x11 && !wayland) return {};
 
   std::string chosen = system.Variable("TERMINAL");
   if (!chosen.empty()) {
@@ -96,6 +95,10 @@ std::vector<std::string> TerminalCommand(const TerminalSystem& system) {
 }
 
 }  // namespace
+
+bool HasGraphicalSession(const TerminalSystem& system) {
+  return !system.Variable("DISPLAY").empty() || !system.Variable("WAYLAND_DISPLAY").empty();
+}
 
 std::vector<std::string> TerminalArguments(const TerminalSystem& system,
                                            const std::vector<std::string>& program) {

@@ -19,6 +19,10 @@ class TerminalSystem {
   virtual std::string ResolveLinks(const std::string& path) const = 0;
 };
 
+// True on a desktop session (X11 or Wayland), where a console program needs a
+// terminal emulator to be seen at all.
+bool HasGraphicalSession(const TerminalSystem& system);
+
 // The arguments that run `program` (its name, then its arguments) in a new
 // terminal window whose process lasts as long as the program, so that waiting
 // for the terminal waits for the program. The program's words are passed as

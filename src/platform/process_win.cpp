@@ -1,6 +1,8 @@
+// Starting and waiting for a program on Windows: CreateProcessW with the whole command line.
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 
 #include "platform/process.h"
 #include "platform/utf16_win.h"
@@ -9,6 +11,33 @@ namespace platform {
 namespace {
 
 HANDLE AsHandle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
+
+// Characters the command interpreter would read as its own syntax.
+bool HasInterpreterSyntax(std::string_view line) {
+  return line.find_first_of("&|<>^%()\"") != std::string_view::npos;
+}
+
+// The program a line starts (its first word) can be found as CreateProcessW
+// would find it.
+bool ProgramExists(const std::string& commandLine) {
+  std::wstring program = ToUtf16(commandLine.substr(0, commandLine.find(' ')));
+  wchar_t found[MAX_PATH];
+  return ::SearchPathW(nullptr, program.c_str(), L".exe", MAX_PATH, found, nullptr) != 0;
+}
+
+// The system's own command interpreter, never one from the working directory.
+std::wstring CommandInterpreter() {
+  wchar_t folder[MAX_PATH];
+  UINT length = ::GetSystemDirectoryW(folder, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return L"cmd.exe";
+  return std::wstring(folder, length) + L"\\cmd.exe";
+}
+
+// The line run by the command interpreter, which pauses in its window when
+// the program failed and then reports a failure of its own.
+std::wstring KeptOpenOnFailure(const std::string& commandLine) {
+  return L"\"" + CommandInterpreter() + L"\" /c " + ToUtf16(commandLine) + L" || (pause & exit 1)";
+}
 
 }  // namespace
 
@@ -25,12 +54,18 @@ int Process::Start(const std::string& commandLine, ConsoleWindow console) {
   // line and searches for it as usual. CreateProcessW may write into the
   // line, so it gets a buffer of its own.
   std::wstring line = ToUtf16(commandLine);
+  if (console == ConsoleWindow::NewKeptOpenOnFailure && !HasInterpreterSyntax(commandLine)) {
+    // The interpreter would start anyway; a program that cannot be found
+    // must still be reported as such.
+    if (!ProgramExists(commandLine)) return ERROR_FILE_NOT_FOUND;
+    line = KeptOpenOnFailure(commandLine);
+  }
   line.push_back(L'\0');
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION created{};
   DWORD flags = CREATE_UNICODE_ENVIRONMENT | NORMAL_PRIORITY_CLASS |
-                (console == ConsoleWindow::New ? CREATE_NEW_CONSOLE : CREATE_NO_WINDOW);
+                (console == ConsoleWindow::None ? CREATE_NO_WINDOW : CREATE_NEW_CONSOLE);
   if (!::CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, flags, nullptr, nullptr, &startup,
                         &created)) {
     return static_cast<int>(::GetLastError());
@@ -38,17 +73,30 @@ int Process::Start(const std::string& commandLine, ConsoleWindow console) {
   ::CloseHandle(created.hThread);
   Release();
   handle_ = reinterpret_cast<std::intptr_t>(created.hProcess);
+  exitStatus_.reset();
   return 0;
 }
 
 bool Process::Running() {
-  return handle_ != 0 && ::WaitForSingleObject(AsHandle(handle_), 0) == WAIT_TIMEOUT;
+  if (handle_ == 0) return false;
+  if (::WaitForSingleObject(AsHandle(handle_), 0) == WAIT_TIMEOUT) return true;
+  DWORD code = 0;
+  if (::GetExitCodeProcess(AsHandle(handle_), &code)) exitStatus_ = static_cast<int>(code);
+  Release();
+  return false;
 }
 
 bool Process::WaitFor(int milliseconds) {
   if (handle_ == 0) return true;
   DWORD limit = milliseconds < 0 ? INFINITE : static_cast<DWORD>(milliseconds);
-  return ::WaitForSingleObject(AsHandle(handle_), limit) != WAIT_TIMEOUT;
+  if (::WaitForSingleObject(AsHandle(handle_), limit) == WAIT_TIMEOUT) return false;
+  Running();  // keeps the exit status
+  return true;
+}
+
+std::optional<int> Process::ExitStatus() {
+  Running();
+  return exitStatus_;
 }
 
 }  // namespace platform

@@ -11,6 +11,12 @@ int ChangeDirectory(const std::string& path);
 // The working directory as a UTF-8 path.
 std::string CurrentDirectory();
 
+// The full path that a file name given now stands for: a relative name is
+// taken relative to the working directory as it is now, so that it keeps
+// naming the same file after the working directory changes. An empty name
+// stays empty; a name that cannot be resolved is returned unchanged.
+std::string FullPath(const std::string& name);
+
 // The full path of the running executable, as the system reports it.
 std::string ExecutablePath();
 

@@ -23,6 +23,14 @@ std::string CurrentDirectory() {
   return buffer.data();
 }
 
+std::string FullPath(const std::string& name) {
+  if (name.empty() || name.front() == '/') return name;
+  std::string directory = CurrentDirectory();
+  if (directory.empty()) return name;
+  if (directory.back() != '/') directory += '/';
+  return directory + name;
+}
+
 std::string ExecutablePath() {
   std::vector<char> buffer(PATH_MAX);
   for (;;) {

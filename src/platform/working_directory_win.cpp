@@ -22,6 +22,20 @@ std::string CurrentDirectory() {
   return ToUtf8(buffer);
 }
 
+std::string FullPath(const std::string& name) {
+  if (name.empty()) return name;
+  // Also resolves names relative to a drive ("C:Hello.cs") and to the root of
+  // the current drive ("\Hello.cs") the way every other Windows call would.
+  std::wstring wide = ToUtf16(name);
+  DWORD size = ::GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+  if (size == 0) return name;
+  std::wstring buffer(size, L'\0');
+  DWORD length = ::GetFullPathNameW(wide.c_str(), size, buffer.data(), nullptr);
+  if (length == 0 || length >= size) return name;
+  buffer.resize(length);
+  return ToUtf8(buffer);
+}
+
 std::string ExecutablePath() {
   // Long paths do not fit MAX_PATH: grow the buffer until the name fits.
   std::wstring buffer(MAX_PATH, L'\0');

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QSettings>
 
 #include "platform/path_parts.h"
 
@@ -29,6 +30,19 @@ QString QtFilter(const QString& filter) {
   return entries.join(QStringLiteral(";;"));
 }
 
+// The program stores no settings, yet the toolkit's file dialog saves its last
+// folder and history in the user's "QtProject" settings each time it closes
+// (a file on Linux). Those settings are pointed at a place that can hold no
+// file, so nothing is read or written there. On Windows they are registry
+// keys, which this does not reach.
+void KeepDialogStateUnsaved() {
+  static const bool done = [] {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+    return true;
+  }();
+  (void)done;
+}
+
 }  // namespace
 
 TFileDialog::TFileDialog(Kind kind, QWidget* owner) : kind_(kind), owner_(owner) {}
@@ -46,6 +60,7 @@ bool TFileDialog::Execute() {
     FileName = CompleteDialogName(*typed, QDir::currentPath().toStdString(), DefaultExt.toStdString());
     return true;
   }
+  KeepDialogStateUnsaved();
   QFileDialog dialog(owner_, Title, QString(), QtFilter(Filter));
   dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
   if (kind_ == Kind::Open) {

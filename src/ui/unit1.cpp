@@ -9,6 +9,7 @@
 #include "build/build_commands.h"
 #include "files/file_commands.h"
 #include "files/text_file.h"
+#include "platform/working_directory.h"
 #include "ui_form1.h"
 
 static void InitResources() { Q_INIT_RESOURCE(csedit); }
@@ -176,10 +177,14 @@ void TForm1::FormCreate() {
   // Start-up load: its first failure ends it silently.
   try {
     ProgramPath = ParamStr(0);
-    CurrentFileName = ParamStr(1);
+    // The name is resolved once, here: the commands enter other folders
+    // later, and the file must stay the one that was named. The title keeps
+    // the name as it was typed.
+    const std::string named = ParamStr(1);
+    CurrentFileName = platform::FullPath(named);
     SynEdit1->LinesClear();
     LoadEditorLines(*SynEdit1, CurrentFileName);
-    SetCaption(CurrentFileName);
+    SetCaption(named);
   } catch (const std::exception&) {
   }
   // Outside the guarded load: its errors are shown.

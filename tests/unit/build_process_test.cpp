@@ -21,6 +21,7 @@
 #include "build/process_runner.h"
 #include "platform/process.h"
 #include "support/environment.h"
+#include "support/process_wait.h"
 
 namespace csedit {
 namespace {
@@ -115,7 +116,7 @@ TEST_F(ProcessRunner, WordsReachTheProgramLiterallyWithoutAShell) {
   TProcessUTF8 runner(ProcessOption::NewConsole);
   runner.CommandLine = "touch  a;b   $HOME \"q  `x` *";
   runner.Execute();
-  runner.WaitOnExit();
+  ASSERT_TRUE(testsupport::EndsWithin(runner, "touch"));
   for (const char* name : {"a;b", "$HOME", "\"q", "`x`", "*"}) EXPECT_TRUE(Exists(Path(name))) << name;
 }
 
@@ -145,7 +146,10 @@ TEST_F(ProcessRunner, WaitingWaitsForTheLastProcessAndReturnsAtOnceWithoutOne) {
   runner.Execute();
   EXPECT_TRUE(runner.Running());
   Go();
-  runner.WaitOnExit();
+  {
+    testsupport::Waiting waiting("wait-go.sh, which ends within ten seconds of the file go");
+    runner.WaitOnExit();
+  }
   EXPECT_TRUE(Exists(Path("ended")));
   EXPECT_FALSE(runner.Running());
   runner.WaitOnExit();  // already ended: returns at once
@@ -157,7 +161,7 @@ TEST_F(ProcessRunner, ProcessesNoLongerHeldAreStillCollected) {
     ASSERT_EQ(process.Start("./wait-go.sh", platform::ConsoleWindow::None), 0);
     // Starting again lets the first run on by itself.
     ASSERT_EQ(process.Start("true", platform::ConsoleWindow::None), 0);
-    EXPECT_TRUE(process.WaitFor(-1));
+    EXPECT_TRUE(process.WaitFor(testsupport::kProcessLimitMs)) << "true did not end";
     EXPECT_FALSE(process.Running());
     ASSERT_EQ(process.Start("./wait-go.sh", platform::ConsoleWindow::None), 0);
   }  // dropped while it runs
@@ -166,12 +170,45 @@ TEST_F(ProcessRunner, ProcessesNoLongerHeldAreStillCollected) {
   EXPECT_TRUE(Eventually([] { return ChildCount() == 0; })) << "an ended process was left as a zombie";
 }
 
+// The status of the program itself, with or without a console window; a
+// terminal's own status says nothing about the program inside.
+struct StatusCase {
+  const char* commandLine;
+  std::optional<int> status;
+};
+
+const StatusCase kStatusCases[] = {
+    {"true", 0},
+    {"false", 1},
+    {"./exit3.sh", 3},
+};
+
+void ExpectStatuses(platform::ConsoleWindow console) {
+  std::ofstream("exit3.sh") << "#!/bin/sh\nexit 3\n";
+  ::chmod("exit3.sh", 0755);
+  for (const auto& c : kStatusCases) {
+    platform::Process process;
+    EXPECT_EQ(process.ExitStatus(), std::nullopt) << "before a start";
+    ASSERT_EQ(process.Start(c.commandLine, console), 0) << c.commandLine;
+    ASSERT_TRUE(process.WaitFor(testsupport::kProcessLimitMs)) << c.commandLine << " did not end";
+    EXPECT_EQ(process.ExitStatus(), c.status) << c.commandLine;
+  }
+}
+
+TEST_F(ProcessRunner, TheExitStatusOfTheProgramIsKept) {
+  ExpectStatuses(platform::ConsoleWindow::None);
+  ExpectStatuses(platform::ConsoleWindow::NewKeptOpenOnFailure);  // no desktop: no window to keep
+}
+
 class TerminalWindow : public ProcessRunner {
  protected:
   void SetUp() override {
     ProcessRunner::SetUp();
     // A stand-in emulator: records its arguments, then runs the program after "-e".
-    WriteExecutable(Path("fake-term"), "#!/bin/sh\nprintf '%s\\n' \"$@\" > term-args.txt\nshift\nexec \"$@\"\n");
+    // Keys never come: a program waiting for one reads the end of its input.
+    // What the program prints goes to console.txt.
+    WriteExecutable(Path("fake-term"),
+                    "#!/bin/sh\nprintf '%s\\n' \"$@\" > term-args.txt\nshift\nexec \"$@\" < /dev/null > console.txt 2>&1\n");
     environment_.Set("DISPLAY", ":99");
     environment_.Set("TERMINAL", Path("fake-term"));
   }
@@ -181,17 +218,30 @@ TEST_F(TerminalWindow, AConsoleProgramRunsInsideTheTerminalAsSeparateArguments) 
   TProcessUTF8 runner(ProcessOption::NewConsole);
   runner.CommandLine = "touch x;y  $z";
   runner.Execute();
-  runner.WaitOnExit();  // the terminal lasts as long as the program
+  // The terminal lasts as long as the program.
+  ASSERT_TRUE(testsupport::EndsWithin(runner, "the terminal running touch"));
   EXPECT_EQ(ReadFile(Path("term-args.txt")), "-e\ntouch\nx;y\n$z\n");
   EXPECT_TRUE(Exists(Path("x;y")));
   EXPECT_TRUE(Exists(Path("$z")));
+}
+
+TEST_F(TerminalWindow, TheExitStatusOfTheProgramInsideIsKept) {
+  ExpectStatuses(platform::ConsoleWindow::NewKeptOpenOnFailure);
+  EXPECT_NE(ReadFile(Path("term-args.txt")).find("./exit3.sh"), std::string::npos);
+}
+
+TEST_F(TerminalWindow, NoTerminalOnADesktopIsReported) {
+  environment_.Unset("TERMINAL");
+  environment_.Set("PATH", dir_);  // neither x-terminal-emulator nor any known one
+  TProcessUTF8 runner(ProcessOption::NewConsole);
+  EXPECT_EQ(ExecuteError(runner, "./wait-go.sh"), NoTerminalEmulatorMessage("./wait-go.sh"));
 }
 
 TEST_F(TerminalWindow, NoConsoleNeverOpensOne) {
   TProcessUTF8 runner(ProcessOption::NoConsole);
   runner.CommandLine = "touch x";
   runner.Execute();
-  runner.WaitOnExit();
+  ASSERT_TRUE(testsupport::EndsWithin(runner, "touch"));
   EXPECT_TRUE(Exists(Path("x")));
   EXPECT_FALSE(Exists(Path("term-args.txt")));
 }

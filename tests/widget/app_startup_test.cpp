@@ -50,8 +50,10 @@ class StartupCases : public StartupTest, public ::testing::WithParamInterface<St
 
 TEST_P(StartupCases, TitleNameAndLines) {
   const StartCase& c = GetParam();
+  const std::string startFolder = platform::CurrentDirectory();
   csedit::TForm1& form = Start(c.arguments);
-  EXPECT_EQ(csedit::CurrentFileName, c.currentFileName);
+  // Resolved against the start folder, so that it keeps naming the same file.
+  EXPECT_EQ(csedit::CurrentFileName, c.currentFileName.empty() ? "" : startFolder + "/" + c.currentFileName);
   EXPECT_EQ(form.Caption(), c.title);
   EXPECT_EQ(form.SynEdit1->AllLines(), c.lines);
   EXPECT_TRUE(errors.empty()) << errors.front();

@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
@@ -21,7 +23,9 @@
 
 #include "build/command_lines.h"
 #include "build/scripts.h"
+#include "build/process_runner.h"
 #include "support/form_fixture.h"
+#include "support/process_wait.h"
 #include "support/temp_dir.h"
 #include "support/environment.h"
 
@@ -55,6 +59,27 @@ const Lines kGtkHello = {
     "    }",
     "}",
 };
+
+// Does not compile: mcs reports error CS1525.
+const Lines kBroken = {
+    "class Hello",
+    "{",
+    "    static void Main() { int x = ; }",
+    "}",
+};
+
+// Where the search path finds a program now; empty when it does not.
+std::string ProgramOnPath(const std::string& name) {
+  std::string path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t end = path.find(':', start);
+    std::string candidate = path.substr(start, end - start) + "/" + name;
+    if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+    if (end == std::string::npos) return {};
+    start = end + 1;
+  }
+}
 
 std::string CrLf(const Lines& lines) {
   std::string bytes;
@@ -122,9 +147,10 @@ class BuildCommandsTest : public testsupport::FormTest {
     std::string path = root + "/output.txt";
     {
       OutputCapture capture(path);
+      testsupport::Waiting waiting("the command of the button " + button->objectName().toStdString());
       button->click();
     }
-    runner.WaitOnExit();
+    EXPECT_TRUE(testsupport::EndsWithin(runner, runner.CommandLine)) << runner.CommandLine << " did not end";
     return ReadBytes(path);
   }
 
@@ -159,6 +185,43 @@ TEST_F(BuildCommandsTest, CompileThenRunCompilesFirstAndRunsTheNewProgram) {
   EXPECT_TRUE(Exists("Hello.exe"));
   EXPECT_EQ(Status(), "mono Hello.exe");
   EXPECT_NE(output.find("Hello World!\n"), std::string::npos) << output;
+}
+
+TEST_F(BuildCommandsTest, CompileThenRunDoesNotStartAnEarlierProgramWhenTheCompileFails) {
+  csedit::TForm1& form = StartEditing(kHello);
+  form.SpeedButton1->click();  // an earlier program that works
+  ASSERT_TRUE(Exists("Hello.exe"));
+  form.SynEdit1->LinesClear();
+  for (const auto& line : kBroken) form.SynEdit1->LinesAdd(line);
+
+  std::string output = ClickAndCollect(form.SpeedButton7, *form.ProcessUTF8_1);
+  EXPECT_EQ(errors, Lines{});
+  EXPECT_EQ(ReadBytes(root + "/Hello.cs"), CrLf(kBroken));
+  EXPECT_NE(output.find("error CS"), std::string::npos) << output;
+  EXPECT_EQ(output.find("Hello World!"), std::string::npos) << "the earlier program ran:\n" << output;
+  EXPECT_EQ(Status(), "mcs /t:winexe Hello.cs");
+  EXPECT_EQ(form.ProcessUTF8_1->CommandLine, "mcs /t:winexe Hello.cs");
+}
+
+TEST_F(BuildCommandsTest, ARelativeNameFromTheCommandLineStillNamesTheFileAfterACompile) {
+  std::filesystem::create_directory(root + "/sub");
+  WriteBytes(root + "/sub/Rel.cs", CrLf(kHello));
+  platform::ChangeDirectory(root);
+  csedit::TForm1& form = Start({"sub/Rel.cs"});
+  csedit::PlatformMode = "linux";
+  {
+    testsupport::Waiting waiting("the compiler mcs");
+    form.SpeedButton1->click();
+  }
+  EXPECT_EQ(errors, Lines{});
+  EXPECT_EQ(Status(), "mcs /t:winexe Rel.cs");
+  EXPECT_EQ(ReadBytes(root + "/sub/Rel.cs"), CrLf(kHello));
+  EXPECT_TRUE(Exists("sub/Rel.exe"));
+  form.SynEdit1->LinesAdd("// more");
+  form.SpeedButton4->click();  // a save afterwards writes the same file
+  EXPECT_EQ(errors, Lines{});
+  EXPECT_EQ(ReadBytes(root + "/sub/Rel.cs"), CrLf(kHello) + "// more\r\n");
+  EXPECT_EQ(form.Caption(), "sub/Rel.cs");
 }
 
 TEST_F(BuildCommandsTest, RunWindowProgramUsesTheRunnerWithoutConsole) {
@@ -267,6 +330,117 @@ TEST_F(BuildCommandsTest, AScriptThatCannotBeCreatedIsReportedAndNothingStarts) 
   EXPECT_EQ(form.ProcessUTF8_2->CommandLine, "");
 }
 
+// A desktop session with a stand-in terminal emulator (a real one needs an X
+// server): it records each start on a line of terminals.txt and runs the
+// program after "-e" with what it prints in console.txt and the keys the
+// test sends through the FIFO "keys" (opened for reading and writing, so
+// that opening it never waits for the other side).
+class ConsoleWindowTest : public BuildCommandsTest {
+ protected:
+  void SetUp() override {
+    BuildCommandsTest::SetUp();
+    ASSERT_EQ(::mkfifo((root + "/keys").c_str(), 0600), 0);
+    WriteBytes(root + "/term", "#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" + root + "/terminals.txt'\nshift\n" +
+                                   "exec \"$@\" <> '" + root + "/keys' > '" + root + "/console.txt' 2>&1\n");
+    std::filesystem::permissions(root + "/term", std::filesystem::perms(0755));
+    environment.Set("DISPLAY", ":99");
+    environment.Set("TERMINAL", root + "/term");
+  }
+
+  std::string Console() const { return ReadBytes(root + "/console.txt"); }
+  std::string Terminals() const { return Exists("terminals.txt") ? ReadBytes(root + "/terminals.txt") : ""; }
+
+  // A key pressed in the console window; false when no program reads the keys.
+  bool PressKey() const {
+    int fd = ::open((root + "/keys").c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool written = ::write(fd, "x", 1) == 1;
+    ::close(fd);
+    return written;
+  }
+};
+
+struct ConsoleCase {
+  const char* what;
+  Lines lines;
+  QToolButton* csedit::TForm1::*button;
+  bool keptOpen;
+};
+
+void PrintTo(const ConsoleCase& c, std::ostream* os) { *os << c.what; }
+
+class CompileConsoleTest : public ConsoleWindowTest, public ::testing::WithParamInterface<ConsoleCase> {};
+
+// The compiler's console stays open after a failure, with its messages and a
+// prompt, until a key is pressed; after a success it closes by itself.
+TEST_P(CompileConsoleTest, StaysOpenOnlyAfterAFailure) {
+  const ConsoleCase& c = GetParam();
+  csedit::TForm1& form = StartEditing(c.lines);
+  constexpr int kPromptLimitMs = 30000;
+  bool promptShown = false;
+  bool openAtPrompt = false;
+  QElapsedTimer waited;
+  waited.start();
+  QTimer poll;
+  poll.setInterval(20);
+  // Runs inside the compile's wait, like a user looking at the console.
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    bool prompt = Console().find("Нажмите любую клавишу...") != std::string::npos;
+    if (!prompt && waited.elapsed() < kPromptLimitMs) return;
+    poll.stop();
+    promptShown = prompt;
+    openAtPrompt = form.ProcessUTF8_1->Running();
+    PressKey();
+  });
+  poll.start();
+  {
+    testsupport::Waiting waiting("the compile's console window to close");
+    (form.*c.button)->click();
+  }
+  poll.stop();
+  EXPECT_EQ(errors, Lines{});
+  EXPECT_EQ(Status(), "mcs /t:winexe Hello.cs");
+  EXPECT_NE(Terminals().find("mcs /t:winexe Hello.cs"), std::string::npos) << Terminals();
+  EXPECT_EQ(promptShown, c.keptOpen) << Console();
+  EXPECT_EQ(openAtPrompt, c.keptOpen);
+  EXPECT_EQ(Console().find("error CS") != std::string::npos, c.keptOpen) << Console();
+  EXPECT_EQ(Exists("Hello.exe"), !c.keptOpen);
+  if (c.keptOpen) EXPECT_EQ(Terminals().find("mono"), std::string::npos) << "a program was started";
+}
+
+INSTANTIATE_TEST_SUITE_P(Compiles, CompileConsoleTest,
+                         ::testing::Values(ConsoleCase{"failed", kBroken, &csedit::TForm1::SpeedButton1, true},
+                                           ConsoleCase{"failedThenRun", kBroken, &csedit::TForm1::SpeedButton7, true},
+                                           ConsoleCase{"succeeded", kHello, &csedit::TForm1::SpeedButton1, false}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(ConsoleWindowTest, TheScriptRunsInAConsoleButMakingItRunnableOpensNone) {
+  csedit::TForm1& form = StartEditing(kHello);
+  {
+    testsupport::Waiting waiting("the script's chmod");
+    form.SpeedButton8->click();
+  }
+  EXPECT_TRUE(testsupport::EndsWithin(*form.ProcessUTF8_2, "the script compile_run.sh"));
+  EXPECT_EQ(errors, Lines{});
+  EXPECT_EQ(std::filesystem::status(root + "/compile_run.sh").permissions(), std::filesystem::perms(0755));
+  EXPECT_EQ(Terminals(), "-e ./compile_run.sh\n");
+  EXPECT_NE(Console().find("Hello World!"), std::string::npos) << Console();
+}
+
+TEST_F(ConsoleWindowTest, ADesktopWithoutATerminalEmulatorIsReported) {
+  // Only the programs themselves can be found: no terminal of any kind.
+  std::filesystem::create_directory(root + "/bin");
+  for (const char* program : {"mcs", "mono"}) {
+    std::filesystem::create_symlink(ProgramOnPath(program), root + "/bin/" + program);
+  }
+  environment.Unset("TERMINAL");
+  environment.Set("PATH", root + "/bin");
+  csedit::TForm1& form = StartEditing(kHello);
+  form.SpeedButton2->click();
+  EXPECT_EQ(errors, Lines{csedit::NoTerminalEmulatorMessage("mono Hello.exe")});
+  EXPECT_EQ(Status(), "mono Hello.exe");
+}
+
 // Each failure ends the command at its step: what the status bar shows and
 // which error is reported.
 struct FailureCase {
@@ -292,7 +466,7 @@ TEST_P(BuildFailureTest, EndsAtTheFailingStep) {
     OutputCapture capture(path);  // mono's complaint about a missing ".exe"
     c.click(form);
   }
-  form.ProcessUTF8_1->WaitOnExit();
+  EXPECT_TRUE(testsupport::EndsWithin(*form.ProcessUTF8_1, form.ProcessUTF8_1->CommandLine));
   EXPECT_EQ(errors, c.errors);
   EXPECT_EQ(Status(), c.status);
   EXPECT_FALSE(Exists("Hello.exe"));

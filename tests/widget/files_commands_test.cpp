@@ -76,16 +76,41 @@ TEST_F(FileCommandsTest, OpenCancelledWithANameEntersItsFolder) {
   EXPECT_EQ(Cwd(), root + "/Src");
 }
 
-TEST_F(FileCommandsTest, OpenCancelledTwiceWithARelativeNameLooksForTheFolderAgain) {
-  csedit::TForm1& form = Start({"Src/Hello.cs"});
+// A name given on the command line relative to the start folder keeps naming
+// the same file after the commands have entered other folders; the title
+// keeps it as it was typed.
+struct RelativeNameCase {
+  const char* what;
+  std::string typed;
+  std::string folder;  // the file's folder below the test folder
+  std::string saved;
+};
+
+void PrintTo(const RelativeNameCase& c, std::ostream* os) { *os << c.what; }
+
+class RelativeNameTest : public FileCommandsTest, public ::testing::WithParamInterface<RelativeNameCase> {};
+
+TEST_P(RelativeNameTest, CancelledOpensEnterTheFilesFolderAndSaveWritesTheFile) {
+  const RelativeNameCase& c = GetParam();
+  csedit::TForm1& form = Start({c.typed});
+  form.SynEdit1->LinesAdd("// edited");
   answers = {std::nullopt, std::nullopt};
   form.SpeedButton6->click();
-  EXPECT_EQ(Cwd(), root + "/Src");
-  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(Cwd(), root + c.folder);
   form.SpeedButton6->click();
-  EXPECT_EQ(errors, Lines{"Invalid filename"});
-  EXPECT_EQ(Cwd(), root + "/Src");
+  EXPECT_EQ(Cwd(), root + c.folder);
+  form.SpeedButton4->click();
+  EXPECT_EQ(errors, Lines{});
+  EXPECT_EQ(form.Caption(), c.typed);
+  EXPECT_EQ(ReadBytes(root + "/" + c.typed), c.saved);
+  EXPECT_FALSE(std::filesystem::exists("/" + c.typed));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, RelativeNameTest,
+    ::testing::Values(RelativeNameCase{"inAFolder", "Src/Hello.cs", "/Src", "class Hello {}\r\n// edited\r\n"},
+                      RelativeNameCase{"bareName", "Other.cs", "", "class Other {}\r\n// edited\r\n"}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(FileCommandsTest, OpenOfATypedNameThatDoesNotExist) {
   csedit::TForm1& form = Start({"Other.cs"});
@@ -139,7 +164,7 @@ TEST_F(FileCommandsTest, SaveAsCancelledChangesNothing) {
   csedit::TForm1& form = Start({"Other.cs"});
   answers.push_back(std::nullopt);
   form.SpeedButton3->click();
-  EXPECT_EQ(csedit::CurrentFileName, "Other.cs");
+  EXPECT_EQ(csedit::CurrentFileName, root + "/Other.cs");  // as resolved at start
   EXPECT_EQ(ReadBytes(root + "/Other.cs"), "class Other {}\n");
 }
 

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The real program on an X server of its own, started with arguments that look
+# like the toolkit's own switches: argument 1 is still the file it opens (the
+# title shows it), and the window still comes up on that server.
+# Usage: switch_like_arguments.sh PATH-TO-CSEDIT
+set -uo pipefail
+program=$(realpath "$1")
+limit=20  # seconds for the server or a window to come
+work=$(mktemp -d)
+server=""
+started=""
+cleanup() {
+  [ -n "$started" ] && kill "$started" 2>/dev/null
+  [ -n "$server" ] && kill "$server" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+server=$!
+for _ in $(seq $((limit * 10))); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "the X server did not start within $limit s: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+# The title of the visible window of a process, once it has one.
+window_title() {
+  local pid=$1 window
+  for _ in $(seq $((limit * 10))); do
+    window=$(xdotool search --all --onlyvisible --pid "$pid" --name "" 2>/dev/null | head -n1)
+    if [ -n "$window" ]; then xdotool getwindowname "$window"; return 0; fi
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+passed=0
+failed=0
+cd "$work"
+# Each case: the arguments; the first is the name of a file that exists.
+for arguments in "-qwindowtitle two.cs" "-platform offscreen" "-style fusion" "-reverse"; do
+  read -r -a words <<<"$arguments"
+  printf 'class Two {}\r\n' >"$work/${words[0]}"
+  "$program" "${words[@]}" >"$work/program.log" 2>&1 &
+  started=$!
+  title=$(window_title "$started") || title="(no window)"
+  kill "$started" 2>/dev/null
+  wait "$started" 2>/dev/null
+  started=""
+  if [ "$title" = "${words[0]}" ]; then
+    echo "ok: csedit $arguments shows the window \"$title\""
+    passed=$((passed + 1))
+  else
+    echo "FAIL: csedit $arguments: expected the window \"${words[0]}\", got \"$title\""
+    failed=$((failed + 1))
+  fi
+done
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -1,0 +1,21 @@
+#pragma once
+// Bounded waits for the programs a test starts.
+#include <QTest>
+#include <string>
+
+#include "build/process_runner.h"
+#include "support/watchdog.h"
+
+namespace testsupport {
+
+// Long enough for a compile on a busy two-core machine.
+inline constexpr int kProcessLimitMs = 45000;
+
+// Waits, with the event loop running, until the runner's last process has
+// ended; false when it had not ended within the limit.
+inline bool EndsWithin(csedit::TProcessUTF8& runner, const std::string& what, int limitMs = kProcessLimitMs) {
+  Waiting waiting(what + " to end");
+  return QTest::qWaitFor([&runner] { return !runner.Running(); }, limitMs);
+}
+
+}  // namespace testsupport
