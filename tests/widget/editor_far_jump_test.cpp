@@ -262,8 +262,11 @@ TEST_F(EditorFarJumpTest, AJumpAfterAnEditFarAboveSeesTheChangedStates) {
   edited.erase(static_cast<std::size_t>(opening), 2);
   ASSERT_EQ(Send(B::SCI_GETLENGTH), static_cast<long>(edited.size()));
   const std::string editedStyles = FullStyles(edited);
-  for (const char* place : {"still inside the comment", "inside the verbatim", "over many lines"}) {
-    ScrollToLine(Send(B::SCI_LINEFROMPOSITION, static_cast<long>(edited.find(place))) + 2000);
+  // Lines far enough below the edit that the colouring starts at a checkpoint.
+  const std::pair<const char*, int> places[] = {
+      {"still inside the comment", 5000}, {"inside the verbatim", 2000}, {"over many lines", 2000}};
+  for (const auto& [place, below] : places) {
+    ScrollToLine(Send(B::SCI_LINEFROMPOSITION, static_cast<long>(edited.find(place))) + below);
     WaitPainted(place);
     const auto [begin, end] = View();
     for (long pos = begin; pos < end; ++pos) {
