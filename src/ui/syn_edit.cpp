@@ -191,6 +191,7 @@ void TSynEdit::LinesClear() {
     SendScintilla(SCI_CLEARALL);
   }
   pending_.reset();
+  styling_.Reset();
   ForgetLineState();
   noLines_ = true;
 }
@@ -240,11 +241,14 @@ void TSynEdit::BeginLoad(std::size_t sizeHint) {
   SendScintilla(SCI_CLEARALL);
   pending_.reset();
   ForgetLineState();
+  styling_.Reset();
   if (sizeHint > 0) SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(sizeHint));
 }
 
 void TSynEdit::AppendLoadChunk(const char* data, std::size_t size) {
-  if (size > 0) SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(size), data);
+  if (size == 0) return;
+  SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(size), data);
+  styling_.Checkpoints().Append(data, size);
 }
 
 void TSynEdit::EndLoad(bool hasLines) {
@@ -319,10 +323,20 @@ bool TSynEdit::IsLineSaved(int line) const {
 
 int TSynEdit::CaretLine() const { return view_.LineOf(view_.Caret().pos) + 1; }
 
+// --- Painting ---
+
+void TSynEdit::paintEvent(QPaintEvent* e) {
+  // Colours what is about to be shown without colouring all the text before it.
+  styling_.StyleView();
+  QsciScintilla::paintEvent(e);
+}
+
 // --- Notifications ---
 
 void TSynEdit::OnModified(int position, int type, const char* /*text*/, int length) {
   if (loading_ || !(type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))) return;
+  if (type & SC_MOD_BEFOREINSERT) styling_.Inserted(position, length);
+  else styling_.Deleted(position, length);
   FlushChangeMarks();  // the change reported before this one is made by now
   if (type & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO)) undoRedoSeen_ = true;
   PendingChange change{};

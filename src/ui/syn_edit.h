@@ -13,6 +13,7 @@
 
 #include "files/line_store.h"
 #include "ui/editor/bookmarks.h"
+#include "ui/editor/bounded_styling.h"
 #include "ui/editor/brackets.h"
 #include "ui/editor/caret_moves.h"
 #include "ui/editor/change_marks.h"
@@ -84,6 +85,8 @@ class TSynEdit : public QsciScintilla, public LineStore {
   std::optional<editor::BracketPair> HighlightedBrackets() const { return brackets_; }
   const std::string& MarkedWord() const { return markup_.Word(); }
   TSynCppSyn* Highlighter() const { return lexer_; }
+  // Text that counts as coloured but is not yet (coloured once shown).
+  const std::vector<editor::Spans::Span>& SkippedColouring() const { return styling_.Skipped(); }
 
   // Runs one command of the key table, as its chord would.
   void ExecuteCommand(editor::Command command);
@@ -94,6 +97,7 @@ class TSynEdit : public QsciScintilla, public LineStore {
   void inputMethodEvent(QInputMethodEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
 
  private:
   // A change reported but perhaps not made yet.
@@ -136,6 +140,7 @@ class TSynEdit : public QsciScintilla, public LineStore {
   editor::ChangeMarks changes_{view_};
   editor::Bookmarks bookmarks_{view_};
   editor::WordMarkup markup_{view_};
+  editor::BoundedStyling styling_{view_};
   TSynCppSyn* lexer_ = nullptr;
   editor::NativeKeys nativeKeys_ = editor::NativeKeys::None;
 

@@ -1,0 +1,223 @@
+#include "ui/editor/bounded_styling.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <algorithm>
+
+#include "ui/editor/cpp_lexer.h"
+
+namespace csedit::editor {
+namespace {
+
+using B = QsciScintillaBase;
+
+// Older Scintillas take the style bits that SCI_SETSTYLING may change.
+constexpr long kAllStyleBits = 0xff;
+
+using L = QsciLexerCPP;
+
+// A piece of text coloured at a time: bounds the scratch document.
+constexpr long kStretchPiece = 1024 * 1024;
+
+// Text that leaves the lexer at a line start in the state `style`.
+std::optional<std::string> PrefixFor(int style, bool continued) {
+  const std::string backslash = continued ? "\\" : "";
+  switch (style) {
+    case L::Default: return std::string();
+    case L::UnclosedString: return std::string("\"\n");
+    case L::Comment: return std::string("/*\n");
+    case L::CommentDoc: return std::string("/**\n");
+    case L::CommentLine: return "//" + backslash + "\n";
+    case L::CommentLineDoc: return "///" + backslash + "\n";
+    case L::DoubleQuotedString: return std::string("\"\\\n");
+    case L::SingleQuotedString: return std::string("'\\\n");
+    case L::VerbatimString: return std::string("@\"\n");
+    // The lexer passes over the first character after '#'.
+    case L::PreProcessor: return "#x" + backslash + "\n";
+    case L::PreProcessorComment: return std::string("#x /*\n");
+    case L::PreProcessorCommentLineDoc: return std::string("#x /**\n");
+    default: return std::nullopt;  // a raw string: its end is the lexer's secret
+  }
+}
+
+}  // namespace
+
+// --- Spans ---
+
+void Spans::Add(long begin, long end) {
+  if (begin >= end) return;
+  std::vector<Span> out;
+  out.reserve(spans_.size() + 1);
+  for (const Span& s : spans_) {
+    if (s.end < begin || s.begin > end) {
+      out.push_back(s);
+    } else {
+      begin = std::min(begin, s.begin);
+      end = std::max(end, s.end);
+    }
+  }
+  out.push_back({begin, end});
+  std::sort(out.begin(), out.end(), [](const Span& a, const Span& b) { return a.begin < b.begin; });
+  spans_ = std::move(out);
+}
+
+void Spans::Remove(long begin, long end) {
+  std::vector<Span> out;
+  out.reserve(spans_.size() + 1);
+  for (const Span& s : spans_) {
+    if (s.end <= begin || s.begin >= end) {
+      out.push_back(s);
+      continue;
+    }
+    if (s.begin < begin) out.push_back({s.begin, begin});
+    if (s.end > end) out.push_back({end, s.end});
+  }
+  spans_ = std::move(out);
+}
+
+const Spans::Span* Spans::FirstIn(long begin, long end) const {
+  for (const Span& s : spans_) {
+    if (s.end > begin && s.begin < end) return &s;
+  }
+  return nullptr;
+}
+
+void Spans::Inserted(long pos, long length) {
+  for (Span& s : spans_) {
+    if (s.begin >= pos) s.begin += length;
+    if (s.end > pos) s.end += length;
+  }
+}
+
+void Spans::Deleted(long pos, long length) {
+  auto shrink = [&](long p) { return p <= pos ? p : std::max(pos, p - length); };
+  std::vector<Span> out;
+  for (Span s : spans_) {
+    s = {shrink(s.begin), shrink(s.end)};
+    if (s.begin < s.end) out.push_back(s);
+  }
+  spans_ = std::move(out);
+}
+
+// --- Stretch lexer ---
+
+StretchLexer::StretchLexer() : editor_(std::make_unique<QsciScintilla>()) {
+  QsciScintillaBase& e = *editor_;
+  e.SendScintilla(B::SCI_SETCODEPAGE, B::SC_CP_UTF8);
+  e.SendScintilla(B::SCI_SETUNDOCOLLECTION, 0L);
+  e.SendScintilla(B::SCI_SETMODEVENTMASK, 0L);
+  auto* lexer = new TSynCppSyn(editor_.get());
+  static_cast<QsciScintilla&>(e).setLexer(lexer);
+  lexer->ApplyLexerProperties();
+}
+
+StretchLexer::~StretchLexer() = default;
+
+std::optional<std::string> StretchLexer::Styles(std::string_view text, int startStyle, bool continued) {
+  const std::optional<std::string> prefix = PrefixFor(startStyle, continued);
+  if (!prefix) return std::nullopt;
+  QsciScintillaBase& e = *editor_;
+  e.SendScintilla(B::SCI_CLEARALL);
+  e.SendScintilla(B::SCI_APPENDTEXT, prefix->size(), prefix->data());
+  e.SendScintilla(B::SCI_APPENDTEXT, text.size(), text.data());
+  e.SendScintilla(B::SCI_COLOURISE, 0L, -1L);
+  // Characters and styles in turn, and two closing zeros.
+  const long begin = static_cast<long>(prefix->size());
+  std::string both(2 * text.size() + 2, '\0');
+  e.SendScintilla(B::SCI_GETSTYLEDTEXT, begin, begin + static_cast<long>(text.size()), both.data());
+  std::string styles(text.size(), '\0');
+  for (std::size_t i = 0; i < text.size(); ++i) styles[i] = both[2 * i + 1];
+  e.SendScintilla(B::SCI_CLEARALL);
+  return styles;
+}
+
+// --- Bounded styling ---
+
+void BoundedStyling::Reset() {
+  checkpoints_.Reset();
+  skipped_.Clear();
+}
+
+void BoundedStyling::Inserted(long pos, long length) {
+  checkpoints_.Inserted(pos, length);
+  skipped_.Inserted(pos, length);
+}
+
+void BoundedStyling::Deleted(long pos, long length) {
+  checkpoints_.Deleted(pos, length);
+  skipped_.Deleted(pos, length);
+}
+
+long BoundedStyling::LineStartAtOrBefore(long pos) const { return view_.LineStart(view_.LineOf(pos)); }
+
+bool BoundedStyling::FindUncoloured(long begin, long end, long& from, long& at) const {
+  const long styledEnd = view_.Send(B::SCI_GETENDSTYLED);
+  const Spans::Span* span = skipped_.FirstIn(begin, end);
+  if (span && span->begin < styledEnd) {
+    from = span->begin;
+    at = std::max(begin, span->begin);
+    return true;
+  }
+  if (end <= styledEnd) return false;
+  from = LineStartAtOrBefore(styledEnd);
+  at = std::max(begin, from);
+  return true;
+}
+
+void BoundedStyling::StyleView() {
+  const int firstLine = view_.Send(B::SCI_DOCLINEFROMVISIBLE, view_.FirstVisibleLine());
+  const int lastLine =
+      view_.Send(B::SCI_DOCLINEFROMVISIBLE, view_.FirstVisibleLine() + 2 * view_.LinesOnScreen() + 1);
+  const long begin = view_.LineStart(firstLine);
+  const long end = lastLine + 1 < view_.LineCount() ? view_.LineStart(lastLine + 1) : view_.Length();
+  // Each pass colours at least the first uncoloured line on screen.
+  for (int pass = 0; pass < 8; ++pass) {
+    long from = 0, at = 0;
+    if (!FindUncoloured(begin, end, from, at)) return;
+    std::optional<Checkpoint> point;
+    if (at - from > kNearBytes) {
+      point = checkpoints_.Before(
+          at, from + 2,
+          [this](long pos, long size, std::string& out) { out = view_.Text(pos, pos + size); },
+          view_.Length());
+    }
+    Colourise(point ? point->pos : from, end, point ? &*point : nullptr);
+  }
+}
+
+// Colours [from, to) and keeps Scintilla's idea of the coloured text: what was
+// coloured beyond `to` stays so, and a gap left before `from` is skipped.
+void BoundedStyling::Colourise(long from, long to, const Checkpoint* start) {
+  const long styledEnd = view_.Send(B::SCI_GETENDSTYLED);
+  ColourStretch(from, to, start ? std::optional<int>(start->style) : std::nullopt);
+  skipped_.Remove(from, to);
+  if (styledEnd < from) skipped_.Add(LineStartAtOrBefore(styledEnd), from);
+  const long coloured = std::max(styledEnd, to);
+  if (view_.Send(B::SCI_GETENDSTYLED) != coloured) view_.Send(B::SCI_STARTSTYLING, coloured, kAllStyleBits);
+}
+
+void BoundedStyling::ColourStretch(long from, long to, std::optional<int> startStyle) {
+  if (!lexer_) lexer_ = std::make_unique<StretchLexer>();
+  while (from < to) {
+    // Pieces end at line starts, where the next one takes up the state.
+    long end = to;
+    if (to - from > kStretchPiece) {
+      const int line = view_.LineOf(from + kStretchPiece);
+      end = std::min(to, line > view_.LineOf(from) ? view_.LineStart(line) : view_.LineStart(line + 1));
+    }
+    const int style = startStyle ? *startStyle : from > 0 ? static_cast<int>(view_.Send(B::SCI_GETSTYLEAT, from - 1)) : 0;
+    const bool continued = from >= 2 && view_.CharAt(from - 2) == '\\';
+    startStyle.reset();
+    const std::optional<std::string> styles = lexer_->Styles(view_.Text(from, end), style, continued);
+    if (!styles) {
+      // A state only the lexer itself can carry on from.
+      view_.Send(B::SCI_COLOURISE, from, to);
+      return;
+    }
+    view_.Send(B::SCI_STARTSTYLING, from, kAllStyleBits);
+    view_.SendText(B::SCI_SETSTYLINGEX, styles->size(), styles->data());
+    from = end;
+  }
+}
+
+}  // namespace csedit::editor

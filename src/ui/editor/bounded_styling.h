@@ -1,0 +1,89 @@
+#pragma once
+// Colouring near the view without colouring everything before it: when the
+// lines about to be painted lie far beyond the coloured text (or in a stretch
+// that was skipped), the lexer starts at the checkpoint before them with the
+// state recorded there. The skipped stretch counts as coloured for Scintilla
+// and is kept here; it is coloured once it is shown, the same way.
+//
+// The lexer runs on a copy of each stretch in a small document of its own:
+// QScintilla's C/C++ lexer keeps a record for every line up to the one it
+// colours, so colouring line N in place first writes N records (300 MB at
+// the end of a 1 GB file).
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/editor/lex_checkpoints.h"
+#include "ui/editor/sci_view.h"
+
+namespace csedit::editor {
+
+// Half-open stretches of text, ascending and apart.
+class Spans {
+ public:
+  struct Span {
+    long begin, end;
+  };
+  void Clear() { spans_.clear(); }
+  void Add(long begin, long end);
+  void Remove(long begin, long end);
+  // The first span that reaches into [begin, end).
+  const Span* FirstIn(long begin, long end) const;
+  void Inserted(long pos, long length);
+  void Deleted(long pos, long length);
+  const std::vector<Span>& All() const { return spans_; }
+
+ private:
+  std::vector<Span> spans_;
+};
+
+// The C/C++ lexer on a scratch document: colours a stretch of text that starts
+// at a line start in a given lexer state.
+class StretchLexer {
+ public:
+  StretchLexer();
+  ~StretchLexer();
+  // The styles of `text`, or nullopt when the state cannot be set up.
+  // `continued`: the line before ends with a backslash.
+  std::optional<std::string> Styles(std::string_view text, int startStyle, bool continued);
+
+ private:
+  std::unique_ptr<QsciScintillaBase> editor_;
+};
+
+class BoundedStyling {
+ public:
+  // Text before the view up to this far is coloured at once; beyond it the
+  // lexer starts at a checkpoint.
+  static constexpr long kNearBytes = LexCheckpoints::kCheckpointSpacing;
+
+  explicit BoundedStyling(const SciView& view) : view_(view) {}
+
+  LexCheckpoints& Checkpoints() { return checkpoints_; }
+  void Reset();
+  void Inserted(long pos, long length);
+  void Deleted(long pos, long length);
+
+  // Before painting: colours the lines on screen (and one screen below).
+  void StyleView();
+  // Stretches that count as coloured but are not yet.
+  const std::vector<Spans::Span>& Skipped() const { return skipped_.All(); }
+
+ private:
+  // The first place in [begin, end) whose colours are not known, and where
+  // the uncoloured stretch around it begins.
+  bool FindUncoloured(long begin, long end, long& from, long& at) const;
+  void Colourise(long from, long to, const Checkpoint* start);
+  // Colours [from, to) in pieces, each from the state the one before left.
+  void ColourStretch(long from, long to, std::optional<int> startStyle);
+  long LineStartAtOrBefore(long pos) const;
+
+  const SciView& view_;
+  LexCheckpoints checkpoints_;
+  Spans skipped_;
+  std::unique_ptr<StretchLexer> lexer_;  // made when first needed
+};
+
+}  // namespace csedit::editor

@@ -1,0 +1,323 @@
+#include "ui/editor/lex_checkpoints.h"
+
+#include <Qsci/qscilexercpp.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace csedit::editor {
+namespace {
+
+using L = QsciLexerCPP;
+using State = LexStateScanner::State;
+
+constexpr long kReadPiece = 64 * 1024;
+constexpr long kNowhere = std::numeric_limits<long>::max();
+
+bool IsBlank(unsigned char c) { return c == ' ' || (c >= 0x09 && c <= 0x0d); }
+
+std::uint8_t Style(int style) { return static_cast<std::uint8_t>(style); }
+
+}  // namespace
+
+// --- The scan ---
+
+void LexStateScanner::StartAt(long pos, std::uint8_t style) {
+  *this = LexStateScanner{};
+  pos_ = pos;
+  breakStyle_ = style;
+  switch (style) {
+    case L::Comment: state_ = State::Comment; break;
+    case L::CommentDoc: state_ = State::DocComment; break;
+    case L::CommentLine: state_ = State::LineComment; break;
+    case L::CommentLineDoc: state_ = State::LineDocComment; break;
+    case L::DoubleQuotedString: state_ = State::String; break;
+    case L::SingleQuotedString: state_ = State::Character; break;
+    case L::VerbatimString: state_ = State::Verbatim; break;
+    case L::PreProcessor: state_ = State::Preprocessor; break;
+    case L::PreProcessorComment: state_ = State::PreprocessorComment; break;
+    case L::PreProcessorCommentLineDoc: state_ = State::PreprocessorDocComment; break;
+    default: state_ = State::Code; break;
+  }
+}
+
+void LexStateScanner::Feed(const char* data, std::size_t size,
+                           const std::function<void(long, std::optional<std::uint8_t>)>& lineStart) {
+  for (std::size_t i = 0; i < size; ++i) {
+    const auto c = static_cast<unsigned char>(data[i]);
+    if (c == '\n') {
+      AtBreak();
+      prev_ = c;
+      ++pos_;
+      lineStart(pos_, StyleOfBreak());
+      continue;
+    }
+    Step(c);
+    prev_ = c;
+    ++pos_;
+  }
+}
+
+std::optional<std::uint8_t> LexStateScanner::StyleOfBreak() const {
+  // Inside a raw string the lexer needs the string's terminator, which it
+  // keeps for itself: it cannot start there.
+  if (state_ == State::RawString || state_ == State::Unknown) return std::nullopt;
+  return breakStyle_;
+}
+
+// The line break ends most constructs; a backslash before it continues
+// line comments, strings and preprocessor lines.
+void LexStateScanner::AtBreak() {
+  const bool backslash = prev_ == '\\';
+  continued_ = backslash;
+  switch (state_) {
+    case State::LineCommentStart:
+    case State::LineComment:
+      breakStyle_ = Style(L::CommentLine);
+      state_ = backslash ? State::LineComment : State::Code;
+      break;
+    case State::LineCommentStart2:
+    case State::LineDocComment:
+      breakStyle_ = Style(L::CommentLineDoc);
+      state_ = backslash ? State::LineDocComment : State::Code;
+      break;
+    case State::BlockStart:
+    case State::Comment:
+      breakStyle_ = Style(L::Comment);
+      state_ = State::Comment;
+      break;
+    case State::DocComment: breakStyle_ = Style(L::CommentDoc); break;
+    case State::String:
+    case State::Character:
+      // Only a backslash that is not itself escaped continues the string.
+      if (escape_) {
+        breakStyle_ = Style(state_ == State::String ? L::DoubleQuotedString : L::SingleQuotedString);
+      } else {
+        breakStyle_ = Style(L::UnclosedString);
+        state_ = State::Code;
+      }
+      break;
+    case State::Verbatim: breakStyle_ = Style(L::VerbatimString); break;
+    case State::Preprocessor:
+    case State::PreprocessorSlash:
+      breakStyle_ = Style(L::PreProcessor);
+      state_ = backslash ? State::Preprocessor : State::Code;
+      if (!backslash) preString_ = false;
+      break;
+    case State::PreprocessorCommentStart:
+    case State::PreprocessorComment:
+      breakStyle_ = Style(L::PreProcessorComment);
+      state_ = State::PreprocessorComment;
+      break;
+    case State::PreprocessorDocComment: breakStyle_ = Style(L::PreProcessorCommentLineDoc); break;
+    case State::RawString:
+    case State::Unknown: break;
+    default:  // code, a pending slash, the end of a verbatim string, a bare '#'
+      breakStyle_ = Style(L::Default);
+      state_ = State::Code;
+      break;
+  }
+  escape_ = false;
+  star_ = false;
+  visible_ = false;
+}
+
+void LexStateScanner::StepCode(unsigned char c) {
+  switch (c) {
+    case '/': state_ = State::Slash; return;  // visible unless a comment starts
+    case '"':
+      if (prev_ == 'R') state_ = State::RawString;
+      else state_ = prev_ == '@' ? State::Verbatim : State::String;
+      break;
+    case '\'': state_ = State::Character; break;
+    case '#':
+      if (!visible_) state_ = State::PreprocessorHash;
+      break;
+    default:
+      if (IsBlank(c)) return;
+      break;
+  }
+  visible_ = true;
+}
+
+void LexStateScanner::Step(unsigned char c) {
+  switch (state_) {
+    case State::Code: StepCode(c); break;
+    case State::Slash:
+      if (c == '/') {
+        state_ = State::LineCommentStart;
+      } else if (c == '*') {
+        state_ = State::BlockStart;
+      } else {
+        visible_ = true;
+        state_ = State::Code;
+        StepCode(c);
+      }
+      break;
+    case State::LineCommentStart:
+      state_ = c == '/' ? State::LineCommentStart2 : c == '!' ? State::LineDocComment : State::LineComment;
+      break;
+    case State::LineCommentStart2: state_ = c == '/' ? State::LineComment : State::LineDocComment; break;
+    case State::BlockStart:
+      state_ = (c == '*' || c == '!') ? State::DocComment : State::Comment;
+      star_ = c == '*';
+      break;
+    case State::Comment:
+    case State::DocComment:
+      if (star_ && c == '/') state_ = State::Code;
+      star_ = c == '*';
+      break;
+    case State::String:
+    case State::Character:
+      if (escape_) {
+        escape_ = false;
+        if (c == '"' || c == '\'' || c == '\\') break;  // taken by the escape
+      }
+      if (c == '\\') escape_ = true;
+      else if (c == (state_ == State::String ? '"' : '\'')) state_ = State::Code;
+      break;
+    case State::Verbatim:
+      if (c == '"') state_ = State::VerbatimQuote;
+      break;
+    case State::VerbatimQuote:  // "" stays inside, anything else ends the string
+      if (c == '"') {
+        state_ = State::Verbatim;
+      } else {
+        state_ = State::Code;
+        StepCode(c);
+      }
+      break;
+    case State::PreprocessorHash:
+      // The lexer passes over the first character after '#' and its blanks.
+      if (!IsBlank(c)) state_ = State::Preprocessor;
+      break;
+    case State::Preprocessor:
+      if (preString_) {
+        if (c == '>' || c == '"') preString_ = false;
+      } else if (c == '"') {
+        preString_ = true;
+      } else if (c == '/') {
+        state_ = State::PreprocessorSlash;
+      }
+      break;
+    case State::PreprocessorSlash:
+      if (c == '*') {
+        state_ = State::PreprocessorCommentStart;
+      } else if (c == '/') {
+        state_ = State::LineCommentStart;  // "//" ends the preprocessor line
+      } else {
+        state_ = State::Preprocessor;
+        Step(c);
+      }
+      break;
+    case State::PreprocessorCommentStart:
+      state_ = (c == '*' || c == '!') ? State::PreprocessorDocComment : State::PreprocessorComment;
+      star_ = c == '*';
+      break;
+    case State::PreprocessorComment:
+    case State::PreprocessorDocComment:
+      if (star_ && c == '/') state_ = State::Preprocessor;
+      star_ = c == '*';
+      break;
+    case State::RawString:
+    case State::Unknown:
+      // Not followed: the next checkpoints come after a fresh start (the
+      // lexer's own styling still colours such text correctly).
+      break;
+  }
+}
+
+// --- Checkpoints ---
+
+void LexCheckpoints::Reset() {
+  points_.clear();
+  scanner_.StartAt(0, 0);
+  nextAt_ = kCheckpointSpacing;
+  validUpTo_ = kNowhere;
+  dirty_ = false;
+}
+
+void LexCheckpoints::Record(long pos, std::optional<std::uint8_t> style) {
+  if (pos < nextAt_ || !style) return;
+  points_.push_back({pos, *style});
+  nextAt_ = pos + kCheckpointSpacing;
+}
+
+void LexCheckpoints::Append(const char* data, std::size_t size) {
+  scanner_.Feed(data, size, [this](long pos, std::optional<std::uint8_t> style) { Record(pos, style); });
+}
+
+void LexCheckpoints::Inserted(long pos, long length) {
+  // A line start at the insertion point stays where it is.
+  for (Checkpoint& point : points_) {
+    if (point.pos > pos) point.pos += length;
+  }
+  if (!points_.empty() && points_.back().pos > pos) {
+    validUpTo_ = std::min(validUpTo_, pos);
+    dirty_ = true;
+  }
+}
+
+void LexCheckpoints::Deleted(long pos, long length) {
+  const long end = pos + length;
+  points_.erase(std::remove_if(points_.begin(), points_.end(),
+                               [&](const Checkpoint& p) { return p.pos > pos && p.pos <= end; }),
+                points_.end());
+  for (Checkpoint& point : points_) {
+    if (point.pos > end) point.pos -= length;
+  }
+  if (!points_.empty() && points_.back().pos > pos) {
+    validUpTo_ = std::min(validUpTo_, pos);
+    dirty_ = true;
+  }
+}
+
+// Scans from the last checkpoint before the first change until the states
+// agree with the old checkpoints again (usually the next one) or `upTo`.
+void LexCheckpoints::Rescan(long upTo, const TextReader& read, long length) {
+  auto first = std::upper_bound(points_.begin(), points_.end(), validUpTo_,
+                                [](long pos, const Checkpoint& p) { return pos < p.pos; });
+  Checkpoint from = first == points_.begin() ? Checkpoint{} : *std::prev(first);
+  std::vector<Checkpoint> fresh(points_.begin(), first);
+  std::size_t old = static_cast<std::size_t>(first - points_.begin());
+  LexStateScanner scanner;
+  scanner.StartAt(from.pos, from.style);
+  bool agreed = false;
+  std::string piece;
+  for (long pos = from.pos; pos < length && !agreed && pos <= upTo + kCheckpointSpacing; pos += kReadPiece) {
+    read(pos, std::min(kReadPiece, length - pos), piece);
+    scanner.Feed(piece.data(), piece.size(), [&](long at, std::optional<std::uint8_t> style) {
+      while (old < points_.size() && points_[old].pos < at) ++old;  // moved off a line start
+      if (agreed || old >= points_.size() || points_[old].pos != at) return;
+      if (style && *style == points_[old].style) {
+        agreed = true;
+        return;
+      }
+      if (style) fresh.push_back({at, *style});
+      ++old;
+    });
+  }
+  if (agreed) {
+    fresh.insert(fresh.end(), points_.begin() + static_cast<long>(old), points_.end());
+    validUpTo_ = kNowhere;
+    dirty_ = false;
+  } else {
+    // Not agreed yet: what lies beyond the scan is checked at the next ask.
+    validUpTo_ = fresh.empty() ? 0 : fresh.back().pos;
+    fresh.insert(fresh.end(), points_.begin() + static_cast<long>(old), points_.end());
+    dirty_ = scanner.Pos() < length;
+  }
+  points_ = std::move(fresh);
+}
+
+std::optional<Checkpoint> LexCheckpoints::Before(long pos, long notBefore, const TextReader& read, long length) {
+  if (dirty_ && validUpTo_ < pos) Rescan(pos, read, length);
+  auto after = std::upper_bound(points_.begin(), points_.end(), pos,
+                                [](long p, const Checkpoint& point) { return p < point.pos; });
+  if (after == points_.begin()) return std::nullopt;
+  const Checkpoint& point = *std::prev(after);
+  if (point.pos < notBefore || (dirty_ && point.pos > validUpTo_)) return std::nullopt;
+  return point;
+}
+
+}  // namespace csedit::editor
