@@ -234,6 +234,7 @@ void TSynEdit::ForgetLineState() {
 // --- Loading ---
 
 void TSynEdit::BeginLoad(std::size_t sizeHint) {
+  EndTypingRun();
   FlushChangeMarks();
   loading_ = true;
   SendScintilla(SCI_SETUNDOCOLLECTION, 0);
@@ -322,6 +323,8 @@ int TSynEdit::CaretLine() const { return view_.LineOf(view_.Caret().pos) + 1; }
 // --- Notifications ---
 
 void TSynEdit::OnModified(int position, int type, const char* /*text*/, int length) {
+  // Any change but the run's own typing ends it, before it is recorded.
+  if (!typingRun_.typing) EndTypingRun();
   if (loading_ || !(type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))) return;
   FlushChangeMarks();  // the change reported before this one is made by now
   if (type & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO)) undoRedoSeen_ = true;

@@ -101,4 +101,14 @@ inline void Press(QWidget* widget, int key, Qt::KeyboardModifiers modifiers, con
   QApplication::sendEvent(widget, &release);
 }
 
+// Types UTF-8 text key by key, as a keyboard layout of any script would:
+// letters arrive with their own key code and their text.
+inline void TypeText(QWidget* widget, std::string_view utf8) {
+  const QString text = QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size()));
+  for (const QChar c : text) {
+    const int key = c.isLetterOrNumber() ? c.toUpper().unicode() : c.unicode();
+    QTest::sendKeyEvent(QTest::Click, widget, static_cast<Qt::Key>(key), QString(c), Qt::NoModifier);
+  }
+}
+
 }  // namespace editortest
