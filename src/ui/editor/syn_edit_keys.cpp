@@ -90,6 +90,23 @@ constexpr MessageBinding kMessages[] = {
 
 bool IsPrintable(const QString& text) { return !text.isEmpty() && text.at(0).isPrint(); }
 
+// Shift, Ctrl and the like pressed on their own: they change nothing, and a
+// run of typing goes on past the Shift of a capital letter.
+bool IsModifierKey(int key) {
+  switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 std::optional<Command> TSynEdit::CommandFor(const QKeyEvent* e) const {
@@ -124,13 +141,12 @@ void TSynEdit::keyPressEvent(QKeyEvent* e) {
   // Windows reports AltGr as Ctrl+Alt: its characters are typed text.
   const bool altGr = nativeKeys_ == editor::NativeKeys::Windows &&
                      (mods & Qt::ControlModifier) && (mods & Qt::AltModifier);
+  if (!IsModifierKey(e->key()) && ((chord && !altGr) || !IsPrintable(e->text()))) EndTypingRun();
   if (chord && !altGr) {
-    EndTypingRun();
     e->accept();  // not in the table: does nothing, inserts nothing
     return;
   }
   if (!IsPrintable(e->text())) {
-    EndTypingRun();
     e->ignore();
     return;
   }
