@@ -235,6 +235,7 @@ void TSynEdit::ForgetLineState() {
 // --- Loading ---
 
 void TSynEdit::BeginLoad(std::size_t sizeHint) {
+  EndTypingRun();
   FlushChangeMarks();
   loading_ = true;
   SendScintilla(SCI_SETUNDOCOLLECTION, 0);
@@ -334,6 +335,8 @@ void TSynEdit::paintEvent(QPaintEvent* e) {
 // --- Notifications ---
 
 void TSynEdit::OnModified(int position, int type, const char* /*text*/, int length) {
+  // Any change but the run's own typing ends it, before it is recorded.
+  if (!typingRun_.typing) EndTypingRun();
   if (loading_ || !(type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))) return;
   if (type & SC_MOD_BEFOREINSERT) styling_.Inserted(position, length);
   else styling_.Deleted(position, length);

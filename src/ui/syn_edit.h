@@ -91,6 +91,13 @@ class TSynEdit : public QsciScintilla, public LineStore {
   // Runs one command of the key table, as its chord would.
   void ExecuteCommand(editor::Command command);
 
+  // The editor's operations for menus: as the key table's commands.
+  void cut() override;
+  void copy() override;
+  void removeSelectedText() override;  // nothing without a selection
+  void undo() override;
+  void redo() override;
+
  protected:
   bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
@@ -98,6 +105,13 @@ class TSynEdit : public QsciScintilla, public LineStore {
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+  // The font changes only through the font buttons: Ctrl does not make the
+  // wheel zoom, it scrolls as without Ctrl.
+  void wheelEvent(QWheelEvent* e) override;
+  // The clipboard carries the exact bytes beside the plain text.
+  QMimeData* toMimeData(const QByteArray& text, bool rectangular) const override;
+  QByteArray fromMimeData(const QMimeData* source, bool& rectangular) const override;
 
  private:
   // A change reported but perhaps not made yet.
@@ -118,6 +132,18 @@ class TSynEdit : public QsciScintilla, public LineStore {
   bool RunMovement(editor::Command command);
   bool RunEditing(editor::Command command);
   bool RunMarkers(editor::Command command);
+  // Whole lines down to the end of the text, selected in the line mode, go
+  // with the line break before them and reach the clipboard as whole lines.
+  bool RunOnLastLines(editor::Command command);
+  void TypeCharacter(const QKeyEvent& e);
+  // Typed text replaces a whole column block and is typed once, at the caret.
+  void ClearColumnBlock();
+  // An empty column block is only a caret: keys act there alone.
+  void DropEmptyColumnBlock();
+  // Typing in overwrite mode is one undo step per run, as Scintilla's own
+  // grouping makes it in insert mode: the run keeps an undo group open until
+  // anything but the next typed character comes.
+  void EndTypingRun();
 
   // Notifications. Scintilla reports changes before it makes them (the
   // reports after them make QScintilla count characters from the start of
@@ -152,6 +178,11 @@ class TSynEdit : public QsciScintilla, public LineStore {
   editor::LineTracker<1> caretLine_;  // the line the caret was last seen on
   std::optional<PendingChange> pending_;
   std::optional<editor::BracketPair> brackets_;
+  struct {
+    bool open = false;
+    bool typing = false;  // inside the typing of one of its characters
+    long end = 0;         // where the next character continues it
+  } typingRun_;
   int lineNumberDigits_ = 0;
   int fontHeight_ = -15;
 };

@@ -7,6 +7,7 @@
 
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -271,6 +272,38 @@ struct MoveStep {
   Qt::KeyboardModifiers modifiers;
   int position;
 };
+
+// A click outside the open popup closes it and still reaches what it lands on,
+// delivered through the window as the window system would.
+class PopupClicks : public PopupKeys {
+ protected:
+  void ClickThroughTheWindow(QWidget* target, QPoint at) {
+    QWindow* window = form->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const QPoint inWindow = target->mapTo(form.get(), at);
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, inWindow);
+    // What the press sets going is delivered before the release comes.
+    QCoreApplication::processEvents();
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, inWindow);
+    QCoreApplication::processEvents();
+  }
+};
+
+TEST_F(PopupClicks, ToolbarButtonClosesThePopupAndActs) {
+  const int height = editor()->FontHeight();
+  ClickThroughTheWindow(form->SpeedButton12, form->SpeedButton12->rect().center());
+  EXPECT_FALSE(popup()->isVisible());
+  EXPECT_EQ(editor()->FontHeight(), height - 1);  // one point larger
+}
+
+TEST_F(PopupClicks, ClickInTheTextClosesThePopupAndPlacesTheCaret) {
+  const int x = static_cast<int>(editor()->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0ul, 1));
+  const int y = static_cast<int>(editor()->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0ul, 1));
+  ClickThroughTheWindow(editor()->viewport(), QPoint(x + 1, y + 2));
+  EXPECT_FALSE(popup()->isVisible());
+  EXPECT_EQ(CaretColumn(), 1);
+  EXPECT_EQ(Text(), Lines{"x it"});
+}
 
 TEST_F(PopupKeys, MovesStopAtTheEnds) {
   const MoveStep steps[] = {

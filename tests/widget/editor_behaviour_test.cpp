@@ -5,8 +5,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QMainWindow>
 #include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
 #include <memory>
 #include <string>
 #include <vector>
@@ -247,6 +250,95 @@ TEST_F(EditorTest, WordMarksCoverEveryVisibleOccurrence) {
   EXPECT_EQ(Send(B::SCI_INDICATORVALUEAT, csedit::editor::kMarkupIndicator, 4), 0);
 }
 
+// --- Mouse and clipboard ---
+
+// A point of the text area at a text position (a little right of the boundary).
+QPoint PointAt(csedit::TSynEdit& editor, long position) {
+  const int x = static_cast<int>(editor.SendScintilla(B::SCI_POINTXFROMPOSITION, 0ul, position));
+  const int y = static_cast<int>(editor.SendScintilla(B::SCI_POINTYFROMPOSITION, 0ul, position));
+  return {x + 1, y + 2};
+}
+
+void Mouse(csedit::TSynEdit& editor, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+  QWidget* area = editor.viewport();
+  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent event(type, QPointF(at), QPointF(area->mapToGlobal(at)), button, buttons, Qt::NoModifier);
+  QApplication::sendEvent(area, &event);
+}
+
+TEST_F(EditorTest, DraggingSelectedTextSelectsInsteadOfMovingIt) {
+  SetMarked(*editor, "^one| two three");
+  const QPoint from = PointAt(*editor, 1);
+  const QPoint to = PointAt(*editor, 9);
+  // Were a drag started, its event loop would wait for the mouse: Escape ends it.
+  bool dragStarted = false;
+  QTimer escape;
+  escape.setSingleShot(true);
+  QObject::connect(&escape, &QTimer::timeout, [&] {
+    dragStarted = true;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(editor, &press);
+  });
+  escape.start(2000);
+  Mouse(*editor, QEvent::MouseButtonPress, from, Qt::LeftButton);
+  Mouse(*editor, QEvent::MouseMove, from + QPoint(8, 0), Qt::LeftButton);
+  Mouse(*editor, QEvent::MouseMove, to, Qt::LeftButton);
+  Mouse(*editor, QEvent::MouseButtonRelease, to, Qt::NoButton);
+  escape.stop();
+  EXPECT_FALSE(dragStarted) << "a drag of the selected text did not end within 2 seconds";
+  EXPECT_EQ(Marked(*editor), "o^ne two t|hree");
+}
+
+void Wheel(csedit::TSynEdit& editor, int steps, Qt::KeyboardModifiers modifiers) {
+  QWidget* area = editor.viewport();
+  const QPoint at(10, 10);
+  QWheelEvent event(QPointF(at), QPointF(area->mapToGlobal(at)), QPoint(), QPoint(0, 120 * steps), Qt::NoButton,
+                    modifiers, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(area, &event);
+}
+
+TEST_F(EditorTest, CtrlWheelLeavesTheFontSize) {
+  SetMarked(*editor, "a|b");
+  const int height = editor->FontHeight();
+  const long textWidth = Send(B::SCI_TEXTWIDTH, B::STYLE_DEFAULT, reinterpret_cast<long>("abcdefgh"));
+  Wheel(*editor, 1, Qt::ControlModifier);
+  Wheel(*editor, 1, Qt::ControlModifier);
+  EXPECT_EQ(Send(B::SCI_GETZOOM), 0);
+  EXPECT_EQ(editor->FontHeight(), height);
+  Wheel(*editor, -1, Qt::ControlModifier);
+  EXPECT_EQ(Send(B::SCI_GETZOOM), 0);
+  EXPECT_EQ(Send(B::SCI_TEXTWIDTH, B::STYLE_DEFAULT, reinterpret_cast<long>("abcdefgh")), textWidth);
+}
+
+// Bytes that are not UTF-8, as in a Windows-1251 file before re-encoding.
+const std::string kCp1251Word = "\xCF\xF0\xE8\xE2\xE5\xF2";
+
+TEST_F(EditorTest, CopyAndPasteWithinTheEditorKeepTheExactBytes) {
+  SetMarked(*editor, "^" + kCp1251Word + "|\nx");
+  Key(Qt::Key_C, Qt::ControlModifier);
+  Key(Qt::Key_End, Qt::ControlModifier);
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(editor->JoinedBytes(), kCp1251Word + "\nx" + kCp1251Word);
+  // Other programs get the plain text.
+  EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8(kCp1251Word.data(), 6));
+}
+
+TEST_F(EditorTest, CutAndPasteWithinTheEditorKeepTheExactBytes) {
+  SetMarked(*editor, "a^" + kCp1251Word + "|b");
+  Key(Qt::Key_X, Qt::ControlModifier);
+  Key(Qt::Key_End);
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(editor->JoinedBytes(), "ab" + kCp1251Word);
+}
+
+TEST_F(EditorTest, PlainTextFromOtherProgramsIsPastedAsText) {
+  SetMarked(*editor, "^" + kCp1251Word + "|");
+  Key(Qt::Key_C, Qt::ControlModifier);
+  QApplication::clipboard()->setText(QStringLiteral("\u0416x"));
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(editor->JoinedBytes(), "\xD0\x96x");
+}
+
 // --- A text longer than the window ---
 
 class LongTextTest : public EditorTest {
@@ -273,6 +365,15 @@ TEST_F(LongTextTest, PageKeysMoveByAWindowAndToItsEdges) {
   EXPECT_EQ(editor->CaretLine(), Top() + 1);
   Key(Qt::Key_PageUp);
   EXPECT_EQ(editor->CaretLine(), 1);
+  EXPECT_EQ(Top(), 0);
+}
+
+TEST_F(LongTextTest, CtrlWheelScrollsLikeTheWheel) {
+  Wheel(*editor, -2, Qt::ControlModifier);
+  const int scrolled = Top();
+  EXPECT_GT(scrolled, 0);
+  EXPECT_EQ(Send(B::SCI_GETZOOM), 0);
+  Wheel(*editor, 2, Qt::NoModifier);
   EXPECT_EQ(Top(), 0);
 }
 

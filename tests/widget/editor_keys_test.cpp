@@ -125,6 +125,10 @@ std::vector<KeyRow> EditingRows() {
       {"deleteLastWord", "one tw|o", {Key(Qt::Key_Backspace, kCtrl)}, "one |o"},
       {"deleteWord", "one t|wo three", {Key(Qt::Key_T, kCtrl)}, "one t| three"},
       {"deleteLine", "one\ntw|o\nthree", {Key(Qt::Key_Y, kCtrl)}, "one\n|three"},
+      // N lines become N - 1: the last line goes with the break before it.
+      {"deleteLineOnTheLastLine", "l1\nl2\nl|3", {Key(Qt::Key_Y, kCtrl)}, "l1\n|l2"},
+      {"deleteLineOnAnEmptyLastLine", "l1\nl2\n|", {Key(Qt::Key_Y, kCtrl)}, "l1\n|l2"},
+      {"deleteLineOnTheOnlyLineEmptiesIt", "l|1", {Key(Qt::Key_Y, kCtrl)}, "|"},
       {"deleteEOL", "one t|wo\nx", {Key(Qt::Key_Y, kCtrl | kShift)}, "one t|\nx"},
       {"lineBreakIndents", "  ab|cd", {Key(Qt::Key_Return)}, "  ab\n  |cd"},
       {"ctrlMBreaksTheLine", "  ab|cd", {Key(Qt::Key_M, kCtrl)}, "  ab\n  |cd"},
@@ -144,11 +148,32 @@ std::vector<KeyRow> EditingRows() {
       {"pasteCtrlV", "a^b|c", {Key(Qt::Key_V, kCtrl)}, "aXY|c", "XY", "XY"},
       {"pastePastTheEndPads", "a~~|", {Key(Qt::Key_V, kCtrl)}, "a  XY|", "XY", "XY"},
       {"selectAll", "a|b\ncd", {Key(Qt::Key_A, kCtrl)}, "^ab\ncd|"},
+      // Typing over a column block replaces the whole block, once, at the caret.
+      {"typeOverAColumnBlock", "|abcd\nefgh",
+       {Key(Qt::Key_Right, kAlt | kShift), Key(Qt::Key_Right, kAlt | kShift), Key(Qt::Key_Down, kAlt | kShift),
+        Type("X")},
+       "cd\nX|gh"},
+      {"typeCyrillicOverAColumnBlock", "a[bc\nde]f", {Type("\xD0\x96")}, "ac\nd\xD0\x96|f"},
+      // With no character selected, deleting acts at the caret only.
+      {"deleteWithAnEmptyColumnBlock", "|abc\ndef\nghi",
+       {Key(Qt::Key_Down, kAlt | kShift), Key(Qt::Key_Down, kAlt | kShift), Key(Qt::Key_Delete)}, "abc\ndef\n|hi"},
+      {"backspaceWithAnEmptyColumnBlock", "a|bc\ndef\nghi",
+       {Key(Qt::Key_Down, kAlt | kShift), Key(Qt::Key_Down, kAlt | kShift), Key(Qt::Key_Backspace)},
+       "abc\ndef\n|hi"},
       {"undoAltBackspaceTakesBackTheTypedWord", "a|b", {Type("xyz"), Key(Qt::Key_Backspace, kAlt)}, "a|b"},
       {"undoCtrlZ", "a|b", {Type("xyz"), Key(Qt::Key_Z, kCtrl)}, "a|b"},
       {"redoAltShiftBackspace", "a|b", {Type("xyz"), Key(Qt::Key_Z, kCtrl), Key(Qt::Key_Backspace, kAlt | kShift)},
        "axyz|b"},
       {"redoCtrlShiftZ", "a|b", {Type("xyz"), Key(Qt::Key_Z, kCtrl), Key(Qt::Key_Z, kCtrl | kShift)}, "axyz|b"},
+      // A run of typing in overwrite mode is one undo step, as in insert mode.
+      // (Scintilla leaves the caret after the first character it puts back.)
+      {"undoTakesBackOverwriteTypingAtOnce", "|abcdef", {Key(Qt::Key_Insert), Type("XYZ"), Key(Qt::Key_Z, kCtrl)},
+       "a|bcdef"},
+      {"redoPutsBackOverwriteTypingAtOnce", "|abcdef",
+       {Key(Qt::Key_Insert), Type("XYZ"), Key(Qt::Key_Z, kCtrl), Key(Qt::Key_Z, kCtrl), Key(Qt::Key_Z, kCtrl | kShift)},
+       "XYZ|def"},
+      {"overwriteRunsEndWhenTheCaretMoves", "|abcdef",
+       {Key(Qt::Key_Insert), Type("XY"), Key(Qt::Key_Right), Type("Z"), Key(Qt::Key_Z, kCtrl)}, "XYcd|ef"},
   };
 }
 
@@ -171,9 +196,12 @@ std::vector<KeyRow> BookmarkAndFoldRows() {
                     "ab\nc|d\nef"});
     rows.push_back({"foldLevel" + digit + "ChangesNothing", "a|b\ncd", {Key(Qt::Key_0 + n, kAlt | kShift)}, "a|b\ncd"});
   }
-  auto noBookmark = [](csedit::TSynEdit& e) { EXPECT_EQ(e.BookmarkLine(3), -1); };
-  rows.push_back({"setMarkerTwiceOnItsLineRemovesIt", "ab\nc|d",
-                  {Key(Qt::Key_3, kCtrl | kShift), Key(Qt::Key_3, kCtrl | kShift)}, "ab\nc|d", {}, {}, noBookmark});
+  // Setting a bookmark again on its own line keeps it there, at the new column.
+  auto bookmark3OnLine1 = [](csedit::TSynEdit& e) { EXPECT_EQ(e.BookmarkLine(3), 1); };
+  rows.push_back({"setMarkerAgainOnItsLineMovesItsColumn", "ab\nc|d",
+                  {Key(Qt::Key_3, kCtrl | kShift), Key(Qt::Key_End), Key(Qt::Key_3, kCtrl | kShift),
+                   Key(Qt::Key_Home, kCtrl), Key(Qt::Key_3, kCtrl)},
+                  "ab\ncd|", {}, {}, bookmark3OnLine1});
   rows.push_back({"gotoMarkerNotSetDoesNothing", "ab\nc|d", {Key(Qt::Key_4, kCtrl)}, "ab\nc|d"});
   rows.push_back({"foldCurrentChangesNothing", "a|b", {Key(Qt::Key_Insert, kAlt | kShift)}, "a|b"});
   rows.push_back({"unfoldCurrentChangesNothing", "a|b", {Key(Qt::Key_Execute, kAlt | kShift)}, "a|b"});
@@ -202,6 +230,19 @@ std::vector<KeyRow> ModeRows() {
       {"lineSelectTwoLines", "ab|c\ndef\ng",
        {Key(Qt::Key_L, kCtrl | kShift), Key(Qt::Key_Down, kShift), Key(Qt::Key_Right, kShift)},
        "^abc\ndef\n|g", {}, {}, mode(SelectionMode::Line)},
+      // Whole lines at the end of the text go with the break before them.
+      {"lineSelectDeleteOfTheLastLines", "l1\nl2\nl|3",
+       {Key(Qt::Key_L, kCtrl | kShift), Key(Qt::Key_Up, kShift), Key(Qt::Key_Delete)}, "|l1"},
+      {"lineSelectBackspaceOfTheLastLine", "l1\nl|2",
+       {Key(Qt::Key_L, kCtrl | kShift), Key(Qt::Key_Right, kShift), Key(Qt::Key_Backspace)}, "|l1"},
+      {"lineSelectCutOfTheLastLines", "l1\nl2\nl|3",
+       {Key(Qt::Key_L, kCtrl | kShift), Key(Qt::Key_Up, kShift), Key(Qt::Key_X, kCtrl)}, "|l1", "old",
+       "l2\nl3\n"},
+      {"lineSelectCutOfAllLines", "l1\nl|2",
+       {Key(Qt::Key_L, kCtrl | kShift), Key(Qt::Key_Up, kShift), Key(Qt::Key_X, kCtrl)}, "|", "old", "l1\nl2\n"},
+      {"lineSelectCopyOfTheLastLineGivesWholeLines", "l1\nl|2",
+       {Key(Qt::Key_L, kCtrl | kShift), Key(Qt::Key_Right, kShift), Key(Qt::Key_C, kCtrl)}, "l1\n^l2|", "old",
+       "l2\n"},
       {"lineSelectMode", "a|b", {Key(Qt::Key_L, kCtrl | kShift)}, "a|b", {}, {}, mode(SelectionMode::Line)},
       {"normalSelectBackFromColumns", "a|bc\ndef",
        {Key(Qt::Key_C, kCtrl | kShift), Key(Qt::Key_N, kCtrl | kShift), Key(Qt::Key_Down, kShift)},
@@ -238,7 +279,7 @@ class EditorKeysTest : public EditorFormTest, public ::testing::WithParamInterfa
 
 void RunStep(QWidget* widget, const Step& step) {
   if (step.key == 0) {
-    QTest::keyClicks(widget, QString::fromStdString(step.typed));
+    editortest::TypeText(widget, step.typed);
   } else if (step.key == Qt::Key_Execute) {
     editortest::Press(widget, step.key, step.modifiers);  // a key QTest cannot spell
   } else {

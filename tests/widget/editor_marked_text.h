@@ -101,4 +101,19 @@ inline void Press(QWidget* widget, int key, Qt::KeyboardModifiers modifiers, con
   QApplication::sendEvent(widget, &release);
 }
 
+// Types UTF-8 text key by key, as a keyboard layout of any script would:
+// letters arrive with their own key code and their text, capitals after a
+// press of Shift.
+inline void TypeText(QWidget* widget, std::string_view utf8) {
+  const QString text = QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size()));
+  for (const QChar c : text) {
+    const int key = c.isLetterOrNumber() ? c.toUpper().unicode() : c.unicode();
+    const bool capital = c.isUpper();
+    const Qt::KeyboardModifiers modifiers = capital ? Qt::ShiftModifier : Qt::NoModifier;
+    if (capital) QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_Shift, QString(), Qt::ShiftModifier);
+    QTest::sendKeyEvent(QTest::Click, widget, static_cast<Qt::Key>(key), QString(c), modifiers);
+    if (capital) QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_Shift, QString(), Qt::NoModifier);
+  }
+}
+
 }  // namespace editortest

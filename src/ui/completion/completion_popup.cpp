@@ -1,12 +1,18 @@
 #include "ui/completion/completion_popup.h"
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QScrollBar>
+#include <QWindow>
 
 namespace csedit {
 
 TCompletionPopup::TCompletionPopup(QWidget* parent) : QListWidget(parent) {
   setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
+  // The press that closes the popup is handed on here, on every platform;
+  // the platforms where Qt would hand it on too would get it twice.
+  setAttribute(Qt::WA_NoMouseReplay);
   setObjectName(QStringLiteral("SynCompletionPopup"));
   setFrameShape(QFrame::Box);
   setLineWidth(1);
@@ -50,6 +56,50 @@ int TCompletionPopup::RowHeight() const {
 
 void TCompletionPopup::FitSize() {
   setFixedSize(kWidth, kLinesInWindow * RowHeight() + 2 * frameWidth());
+}
+
+namespace {
+
+QPoint PointOf(const QMouseEvent& event) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+  return event.position().toPoint();
+#else
+  return event.pos();
+#endif
+}
+
+QPoint GlobalPointOf(const QMouseEvent& event) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+  return event.globalPosition().toPoint();
+#else
+  return event.globalPos();
+#endif
+}
+
+// Hands a press that closed the popup on to the window under it, as if the
+// popup had not been there: through the window, so that focus, the pressed
+// button and the release that follows are handled as for any press.
+void ReplayPress(const QMouseEvent& press) {
+  const QPoint global = GlobalPointOf(press);
+  QWidget* target = QApplication::widgetAt(global);
+  QWindow* window = target ? target->window()->windowHandle() : nullptr;
+  if (window == nullptr) return;
+  const QPointF local = window->mapFromGlobal(global);
+  QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonPress, local, local, QPointF(global),
+                                                      press.button(), press.buttons(), press.modifiers()));
+}
+
+}  // namespace
+
+bool TCompletionPopup::event(QEvent* event) {
+  // A scroll area hands mouse events to its viewport and drops those outside
+  // it, so the press that should close the popup is seen here.
+  if (event->type() == QEvent::MouseButtonPress && !rect().contains(PointOf(*static_cast<QMouseEvent*>(event)))) {
+    hide();
+    ReplayPress(*static_cast<QMouseEvent*>(event));
+    return true;
+  }
+  return QListWidget::event(event);
 }
 
 void TCompletionPopup::hideEvent(QHideEvent* event) {

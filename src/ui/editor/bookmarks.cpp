@@ -9,11 +9,11 @@ using B = QsciScintillaBase;
 void Bookmarks::SetAtCaret(int n) {
   const SelPos caret = view_.Caret();
   const int line = view_.LineOf(caret.pos);
-  const bool sameLine = lines_.Line(n) == line;
-  Remove(n);
-  if (sameLine) return;
-  view_.Send(B::SCI_MARKERADD, line, kBookmarkMarker0 + n);
-  lines_.Set(n, line);
+  if (lines_.Line(n) != line) {
+    Remove(n);
+    view_.Send(B::SCI_MARKERADD, line, kBookmarkMarker0 + n);
+    lines_.Set(n, line);
+  }
   columns_[n] = view_.ColumnOf(caret);
 }
 

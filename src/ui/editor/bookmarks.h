@@ -12,7 +12,8 @@ class Bookmarks {
  public:
   explicit Bookmarks(const SciView& view) : view_(view) {}
 
-  // Sets bookmark n at the caret; pressed again on its own line, removes it.
+  // Sets bookmark n at the caret, taken from any other line (set again on
+  // its own line, it stays there at the caret's column).
   void SetAtCaret(int n);
   // Moves the caret to bookmark n, if it is set.
   void GoTo(int n);

@@ -109,6 +109,17 @@ void CaretMover::ShowWholeLines(SelPos anchor, SelPos caret) {
   view_.ScrollToCaret();
 }
 
+std::optional<long> CaretMover::LastLinesStart() const {
+  if (mode_ != SelectionMode::Line) return std::nullopt;
+  const long start = view_.Send(B::SCI_GETSELECTIONSTART);
+  const long end = view_.Send(B::SCI_GETSELECTIONEND);
+  // Only the selection the mode showed: any other change of it ends the lines.
+  if (start != lines_.shownStart || end != lines_.shownEnd || end != view_.Length() || start == end) {
+    return std::nullopt;
+  }
+  return start;
+}
+
 void CaretMover::ScrollBy(int lines) {
   const unsigned int message = lines < 0 ? B::SCI_LINESCROLLUP : B::SCI_LINESCROLLDOWN;
   for (int i = 0; i < std::abs(lines); ++i) view_.Send(message);

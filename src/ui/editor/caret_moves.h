@@ -1,6 +1,8 @@
 #pragma once
 // Caret movement with its three ways of selecting (none, stream, column) and
 // the editor's selection modes (normal, column, whole lines).
+#include <optional>
+
 #include "ui/editor/sci_view.h"
 
 namespace csedit::editor {
@@ -27,6 +29,9 @@ class CaretMover {
   void ScrollBy(int lines);
 
   SelectionMode Mode() const { return mode_; }
+  // Where the selection starts when the line mode shows whole lines down to
+  // the end of the text; that last line has no line break of its own.
+  std::optional<long> LastLinesStart() const;
   // Switches the mode and shows the current selection in it.
   void SetMode(SelectionMode mode);
 

@@ -96,6 +96,22 @@ void DeleteLastChar(const SciView& view) {
   view.Send(B::SCI_DELETEBACK);
 }
 
+void DeleteCaretLine(const SciView& view) {
+  const int line = view.LineOf(view.Caret().pos);
+  if (line == 0 || line + 1 < view.LineCount()) {
+    view.Send(B::SCI_LINEDELETE);
+    return;
+  }
+  DeleteToEndOfText(view, view.LineEnd(line - 1));
+}
+
+void DeleteToEndOfText(const SciView& view, long start) {
+  view.Send(B::SCI_DELETERANGE, start, view.Length() - start);
+  view.SetCaret({view.LineStart(view.LineOf(start)), 0});
+  view.RememberCaretColumn();
+  view.ScrollToCaret();
+}
+
 void IndentLines(const SciView& view, int by) {
   const auto [first, last] = SelectedLines(view);
   UndoStep step(view);

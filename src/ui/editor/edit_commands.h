@@ -20,6 +20,14 @@ void BreakLine(const SciView& view, bool caretToNewLine);
 // the character left of the caret (or the selection).
 void DeleteLastChar(const SciView& view);
 
+// Ctrl+Y: deletes the caret line with its line break; the last line goes
+// with the break before it, so N lines become N - 1 (one empty line of one).
+void DeleteCaretLine(const SciView& view);
+
+// Deletes [start, end of text) in one step and puts the caret at the start
+// of the line the deletion leaves last.
+void DeleteToEndOfText(const SciView& view, long start);
+
 // Indents (positive) or unindents (negative) the selected lines, or the
 // caret line, by up to |by| blanks.
 void IndentLines(const SciView& view, int by);

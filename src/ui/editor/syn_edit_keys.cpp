@@ -1,9 +1,14 @@
-// TSynEdit's keyboard: every chord is looked up in the editor's key table;
-// printable characters typed without Ctrl or Alt are inserted.
+// TSynEdit's keyboard, mouse and clipboard: every chord is looked up in the
+// editor's key table; printable characters typed without Ctrl or Alt are
+// inserted.
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QWheelEvent>
+#include <optional>
 
+#include "ui/editor/clipboard_bytes.h"
 #include "ui/editor/edit_commands.h"
 #include "ui/syn_edit.h"
 
@@ -75,7 +80,6 @@ constexpr MessageBinding kMessages[] = {
     {Command::DeleteChar, B::SCI_CLEAR},
     {Command::DeleteLastWord, B::SCI_DELWORDLEFT},
     {Command::DeleteWord, B::SCI_DELWORDRIGHTEND},
-    {Command::DeleteLine, B::SCI_LINEDELETE},
     {Command::DeleteEOL, B::SCI_DELLINERIGHT},
     {Command::Copy, B::SCI_COPY},
     {Command::Cut, B::SCI_CUT},
@@ -85,6 +89,23 @@ constexpr MessageBinding kMessages[] = {
 };
 
 bool IsPrintable(const QString& text) { return !text.isEmpty() && text.at(0).isPrint(); }
+
+// Shift, Ctrl and the like pressed on their own: they change nothing, and a
+// run of typing goes on past the Shift of a capital letter.
+bool IsModifierKey(int key) {
+  switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+      return true;
+    default:
+      return false;
+  }
+}
 
 }  // namespace
 
@@ -120,6 +141,7 @@ void TSynEdit::keyPressEvent(QKeyEvent* e) {
   // Windows reports AltGr as Ctrl+Alt: its characters are typed text.
   const bool altGr = nativeKeys_ == editor::NativeKeys::Windows &&
                      (mods & Qt::ControlModifier) && (mods & Qt::AltModifier);
+  if (!IsModifierKey(e->key()) && ((chord && !altGr) || !IsPrintable(e->text()))) EndTypingRun();
   if (chord && !altGr) {
     e->accept();  // not in the table: does nothing, inserts nothing
     return;
@@ -128,22 +150,83 @@ void TSynEdit::keyPressEvent(QKeyEvent* e) {
     e->ignore();
     return;
   }
-  // Scintilla types it: overwrite mode, the selection it replaces, blanks
-  // filling virtual space and grouped undo come with that.
-  QKeyEvent plain(QEvent::KeyPress, e->key(), Qt::NoModifier, e->text(), e->isAutoRepeat(), e->count());
-  QsciScintilla::keyPressEvent(&plain);
+  TypeCharacter(*e);
   e->accept();
   AfterUserAction();
 }
 
+void TSynEdit::TypeCharacter(const QKeyEvent& e) {
+  const bool continuesRun = typingRun_.open && view_.SelectionEmpty() && !view_.IsRectangular() &&
+                            view_.Caret() == editor::SelPos{typingRun_.end, 0};
+  if (!continuesRun) EndTypingRun();
+  if (overwriteMode() && !typingRun_.open) {
+    SendScintilla(SCI_BEGINUNDOACTION);
+    typingRun_.open = true;
+  }
+  // Outside a run, a block and the character that replaces it are one step.
+  std::optional<editor::UndoStep> blockStep;
+  if (!typingRun_.open && view_.IsRectangular() && !view_.SelectionEmpty()) blockStep.emplace(view_);
+  typingRun_.typing = true;
+  ClearColumnBlock();
+  // Scintilla types it: overwrite mode, the selection it replaces, blanks
+  // filling virtual space and grouped undo come with that.
+  QKeyEvent plain(QEvent::KeyPress, e.key(), Qt::NoModifier, e.text(), e.isAutoRepeat(), e.count());
+  QsciScintilla::keyPressEvent(&plain);
+  typingRun_.typing = false;
+  typingRun_.end = view_.Caret().pos;
+}
+
+void TSynEdit::ClearColumnBlock() {
+  if (view_.IsRectangular() && !view_.SelectionEmpty()) SendScintilla(SCI_CLEAR);
+  DropEmptyColumnBlock();
+}
+
+void TSynEdit::DropEmptyColumnBlock() {
+  if (view_.IsRectangular() && view_.SelectionEmpty()) view_.SetCaret(view_.Caret());
+}
+
+void TSynEdit::EndTypingRun() {
+  if (!typingRun_.open) return;
+  typingRun_.open = false;
+  SendScintilla(SCI_ENDUNDOACTION);
+}
+
 void TSynEdit::inputMethodEvent(QInputMethodEvent* e) {
+  EndTypingRun();
+  std::optional<editor::UndoStep> blockStep;
+  if (!e->commitString().isEmpty()) {
+    if (view_.IsRectangular() && !view_.SelectionEmpty()) blockStep.emplace(view_);
+    ClearColumnBlock();
+  }
   QsciScintilla::inputMethodEvent(e);
   AfterUserAction();
 }
 
 void TSynEdit::mousePressEvent(QMouseEvent* e) {
+  EndTypingRun();
+  // Selected text is not dragged away: a press inside the selection starts a
+  // new selection there, as a press anywhere else does.
+  if (e->button() == Qt::LeftButton && !(e->modifiers() & Qt::ShiftModifier) && !view_.SelectionEmpty()) {
+    view_.SetCaret(view_.Caret());
+  }
   QsciScintilla::mousePressEvent(e);
   AfterUserAction();
+}
+
+void TSynEdit::focusOutEvent(QFocusEvent* e) {
+  EndTypingRun();
+  QsciScintilla::focusOutEvent(e);
+}
+
+void TSynEdit::wheelEvent(QWheelEvent* e) {
+  if (!(e->modifiers() & Qt::ControlModifier)) {
+    QsciScintilla::wheelEvent(e);
+    return;
+  }
+  QWheelEvent plain(e->position(), e->globalPosition(), e->pixelDelta(), e->angleDelta(), e->buttons(),
+                    e->modifiers() & ~Qt::ControlModifier, e->phase(), e->inverted());
+  QsciScintilla::wheelEvent(&plain);
+  e->setAccepted(plain.isAccepted());
 }
 
 void TSynEdit::mouseReleaseEvent(QMouseEvent* e) {
@@ -152,6 +235,7 @@ void TSynEdit::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void TSynEdit::ExecuteCommand(Command command) {
+  EndTypingRun();
   const bool done = RunMovement(command) || RunEditing(command) || RunMarkers(command);
   (void)done;  // the fold commands have nothing to fold
   AfterUserAction();
@@ -172,6 +256,8 @@ bool TSynEdit::RunMovement(Command command) {
 }
 
 bool TSynEdit::RunEditing(Command command) {
+  if (command == Command::DeleteChar || command == Command::DeleteLastChar) DropEmptyColumnBlock();
+  if (RunOnLastLines(command)) return true;
   for (const MessageBinding& binding : kMessages) {
     if (binding.command == command) {
       SendScintilla(binding.message);
@@ -180,6 +266,7 @@ bool TSynEdit::RunEditing(Command command) {
   }
   switch (command) {
     case Command::DeleteLastChar: editor::DeleteLastChar(view_); return true;
+    case Command::DeleteLine: editor::DeleteCaretLine(view_); return true;
     case Command::LineBreak: editor::BreakLine(view_, true); return true;
     case Command::InsertLine: editor::BreakLine(view_, false); return true;
     case Command::Tab: editor::InsertSmartTab(view_); return true;
@@ -189,6 +276,42 @@ bool TSynEdit::RunEditing(Command command) {
     case Command::BlockUnindent: editor::IndentLines(view_, -editor::kBlockIndent); return true;
     default: return false;
   }
+}
+
+bool TSynEdit::RunOnLastLines(Command command) {
+  const bool copies = command == Command::Copy || command == Command::Cut;
+  const bool deletes = command == Command::Cut || command == Command::DeleteChar || command == Command::DeleteLastChar;
+  if (!copies && !deletes) return false;
+  const std::optional<long> start = mover_.LastLinesStart();
+  if (!start) return false;
+  if (copies) {
+    const std::string lines = view_.Text(*start, view_.Length()) + "\n";
+    SendScintilla(SCI_COPYTEXT, lines.size(), lines.c_str());
+  }
+  if (deletes) editor::DeleteToEndOfText(view_, *start > 0 ? *start - 1 : 0);
+  return true;
+}
+
+void TSynEdit::cut() { ExecuteCommand(Command::Cut); }
+void TSynEdit::copy() { ExecuteCommand(Command::Copy); }
+
+void TSynEdit::removeSelectedText() {
+  if (!view_.SelectionEmpty()) ExecuteCommand(Command::DeleteChar);
+}
+
+void TSynEdit::undo() { ExecuteCommand(Command::Undo); }
+void TSynEdit::redo() { ExecuteCommand(Command::Redo); }
+
+QMimeData* TSynEdit::toMimeData(const QByteArray& text, bool rectangular) const {
+  QMimeData* data = QsciScintilla::toMimeData(text, rectangular);
+  editor::AddExactBytes(*data, text);
+  return data;
+}
+
+QByteArray TSynEdit::fromMimeData(const QMimeData* source, bool& rectangular) const {
+  QByteArray text = QsciScintilla::fromMimeData(source, rectangular);
+  if (std::optional<QByteArray> bytes = editor::ExactBytes(*source)) return *bytes;
+  return text;
 }
 
 bool TSynEdit::RunMarkers(Command command) {
