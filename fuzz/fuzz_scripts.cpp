@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "build/scripts.h"
+#include "core/toolchain/scripts.h"
 
 namespace {
 

@@ -27,12 +27,12 @@ for file in "$root"/src/platform/*.cpp; do
   esac
 done
 # The plain build logic (no Qt) that the commands hand to the platform layer.
-sources+=("$root/src/build/command_lines.cpp" "$root/src/build/scripts.cpp")
+sources+=("$root/src/core/toolchain/command_lines.cpp" "$root/src/core/toolchain/scripts.cpp")
 
 cat > "$out/link_check.cpp" <<'CPP'
 // Touches every platform operation, so that linking finds each definition.
-#include "build/command_lines.h"
-#include "build/scripts.h"
+#include "core/toolchain/command_lines.h"
+#include "core/toolchain/scripts.h"
 #include "platform/file_io.h"
 #include "platform/io_errors.h"
 #include "platform/path_parts.h"

@@ -1,7 +1,7 @@
 // The program's entry: reads the arguments, starts the toolkit and shows the main window.
 #include <QApplication>
 
-#include "app/command_line.h"
+#include "core/program/command_line.h"
 #include "ui/unit1.h"
 
 int main(int argc, char** argv) {

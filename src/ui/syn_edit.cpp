@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/errors.h"
+#include "core/program/errors.h"
 #include "ui/editor/cpp_lexer.h"
 #include "ui/editor/edit_commands.h"
 #include "ui/editor/gutter.h"

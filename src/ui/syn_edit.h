@@ -11,15 +11,15 @@
 #include <string_view>
 #include <vector>
 
-#include "files/line_store.h"
+#include "core/files/line_store.h"
 #include "ui/editor/bookmarks.h"
 #include "ui/editor/brackets.h"
 #include "ui/editor/caret_moves.h"
 #include "ui/editor/change_marks.h"
-#include "ui/editor/key_table.h"
-#include "ui/editor/line_tracker.h"
+#include "core/editing/key_table.h"
+#include "core/editing/line_tracker.h"
 #include "ui/editor/sci_view.h"
-#include "ui/editor/virtual_keys.h"
+#include "core/editing/virtual_keys.h"
 #include "ui/editor/word_markup.h"
 
 namespace csedit {

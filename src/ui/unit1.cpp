@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 
-#include "app/command_line.h"
-#include "app/error_dialog.h"
-#include "app/program_state.h"
-#include "build/build_commands.h"
-#include "files/file_commands.h"
-#include "files/text_file.h"
+#include "core/program/command_line.h"
+#include "ui/error_dialog.h"
+#include "core/program/program_state.h"
+#include "core/toolchain/build_commands.h"
+#include "core/files/file_commands.h"
+#include "core/files/text_file.h"
 #include "platform/working_directory.h"
 #include "ui_form1.h"
 

@@ -12,8 +12,8 @@
 #include <memory>
 #include <string>
 
-#include "build/build_host.h"
-#include "build/process_runner.h"
+#include "core/toolchain/build_host.h"
+#include "core/toolchain/process_runner.h"
 #include "ui/file_dialogs.h"
 #include "ui/status_bar.h"
 #include "ui/syn_edit.h"

@@ -1,12 +1,12 @@
 // The editing commands of the main window: the context menu, the template
 // and font buttons, and the editor's completion companions.
-#include "app/errors.h"
-#include "app/program_state.h"
-#include "ui/completion/editor_templates.h"
-#include "ui/completion/font_size.h"
+#include "core/program/errors.h"
+#include "core/program/program_state.h"
+#include "core/editing/editor_templates.h"
+#include "core/editing/font_size.h"
 #include "ui/completion/syn_auto_complete.h"
 #include "ui/completion/syn_completion.h"
-#include "ui/completion/word_list.h"
+#include "core/completion/word_list.h"
 #include "ui/unit1.h"
 
 namespace csedit {

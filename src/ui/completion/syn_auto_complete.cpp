@@ -4,9 +4,9 @@
 
 #include <QKeyEvent>
 
-#include "ui/completion/auto_complete_list.h"
+#include "core/completion/auto_complete_list.h"
 #include "ui/completion/editor_caret.h"
-#include "ui/completion/word_rules.h"
+#include "core/completion/word_rules.h"
 
 namespace csedit {
 

@@ -4,11 +4,11 @@
 
 #include <QKeyEvent>
 
-#include "ui/completion/case_match.h"
+#include "core/completion/case_match.h"
 #include "ui/completion/completion_popup.h"
 #include "ui/completion/editor_caret.h"
-#include "ui/completion/popup_keys.h"
-#include "ui/completion/word_rules.h"
+#include "core/completion/popup_keys.h"
+#include "core/completion/word_rules.h"
 
 namespace csedit {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "ui/editor/bracket_match.h"
+#include "core/editing/bracket_match.h"
 
 namespace csedit::editor {
 namespace {

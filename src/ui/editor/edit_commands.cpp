@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "ui/editor/indent_rules.h"
+#include "core/editing/indent_rules.h"
 
 namespace csedit::editor {
 namespace {
