@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "core/program/command_line.h"
-#include "ui/error_dialog.h"
+#include "core/program/error_report.h"
 #include "bench_util.h"
 #include "tuned_editor.h"
 #include "ui/unit1.h"

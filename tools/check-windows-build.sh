@@ -18,16 +18,18 @@ trap 'rm -rf "$out"' EXIT
 flags=(-std=c++20 -Wall -Wextra -Werror=return-type -DUNICODE -D_UNICODE
        -DCSEDIT_PLATFORM_MODE='"win"' -I"$root/src")
 
-# Every platform file that a Windows build uses: the common ones and *_win.cpp.
+# Every platform file that a Windows build uses, with the plain build logic
+# (no Qt) that the commands hand to the platform layer: the lists the build
+# itself uses, printed by src/sources.cmake.
 sources=()
-for file in "$root"/src/platform/*.cpp; do
-  case "$file" in
-    *_posix.cpp) ;;
-    *) sources+=("$file") ;;
-  esac
-done
-# The plain build logic (no Qt) that the commands hand to the platform layer.
-sources+=("$root/src/core/toolchain/command_lines.cpp" "$root/src/core/toolchain/scripts.cpp")
+while IFS= read -r file; do
+  sources+=("$root/src/$file")
+done < <(cmake -DPRINT="CSEDIT_PLATFORM_COMMON;CSEDIT_PLATFORM_WIN;CSEDIT_CORE_PLAIN_TOOLCHAIN" \
+               -P "$root/src/sources.cmake")
+if [ "${#sources[@]}" -eq 0 ]; then
+  echo "check-windows-build: no sources listed by src/sources.cmake" >&2
+  exit 2
+fi
 
 cat > "$out/link_check.cpp" <<'CPP'
 // Touches every platform operation, so that linking finds each definition.

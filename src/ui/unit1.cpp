@@ -4,7 +4,7 @@
 #include <QContextMenuEvent>
 
 #include "core/program/command_line.h"
-#include "ui/error_dialog.h"
+#include "core/program/error_report.h"
 #include "core/program/program_state.h"
 #include "core/toolchain/build_commands.h"
 #include "core/files/file_commands.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/program/command_line.h"
-#include "ui/error_dialog.h"
+#include "core/program/error_report.h"
 #include "core/program/program_state.h"
 #include "platform/working_directory.h"
 #include "ui/file_dialogs.h"

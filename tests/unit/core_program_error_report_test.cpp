@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/error_dialog.h"
+#include "core/program/error_report.h"
 #include "core/program/errors.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <functional>
 #include <memory>
 
-#include "ui/error_dialog.h"
+#include "core/program/error_report.h"
 #include "support/temp_dir.h"
 #include "ui/file_dialogs.h"
 

@@ -1,19 +1,14 @@
+// The open, save, save-as and re-encoding commands on the window's lines.
 #include "core/files/file_commands.h"
 
 #include "core/program/errors.h"
 #include "core/program/program_state.h"
+#include "core/program/working_folder.h"
 #include "core/files/cp1251.h"
 #include "core/files/text_file.h"
-#include "platform/io_errors.h"
 #include "platform/path_parts.h"
-#include "platform/working_directory.h"
 
 namespace csedit {
-
-void EnterDirectory(const std::string& directory) {
-  int error = platform::ChangeDirectory(directory);
-  if (error != 0) throw EInOutError(platform::InOutErrorMessage(error));
-}
 
 void OpenCommand(FileHost& host) {
   std::string chosen;

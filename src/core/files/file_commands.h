@@ -21,7 +21,4 @@ void SaveCommand(FileHost& host);          // SpeedButton4
 void SaveAsCommand(FileHost& host);        // SpeedButton3
 void ReencodeCommand(FileHost& host);      // Button1: CP1251toUTF8
 
-// Enters a directory; raises EInOutError with the system's message.
-void EnterDirectory(const std::string& directory);
-
 }  // namespace csedit

@@ -4,7 +4,7 @@
 #include "core/toolchain/command_lines.h"
 #include "core/toolchain/process_runner.h"
 #include "core/toolchain/scripts.h"
-#include "core/files/file_commands.h"
+#include "core/program/working_folder.h"
 #include "platform/file_io.h"
 #include "platform/path_parts.h"
 

@@ -1,17 +1,16 @@
+// The process runner on the platform layer's processes.
 #include "core/toolchain/process_runner.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QTimer>
-
 #include "core/program/errors.h"
-#include "ui/input_hold.h"
 #include "platform/process.h"
 
 namespace csedit {
 namespace {
 
-constexpr int kPollMilliseconds = 15;
+ProcessWaiter& Waiter() {
+  static ProcessWaiter waiter;
+  return waiter;
+}
 
 platform::ConsoleWindow ConsoleOf(ProcessOption option, ConsoleUse use) {
   if (option == ProcessOption::NoConsole || use == ConsoleUse::Hidden) return platform::ConsoleWindow::None;
@@ -47,22 +46,17 @@ void TProcessUTF8::Execute(ConsoleUse use) {
 void TProcessUTF8::WaitOnExit() {
   platform::Process& process = impl_->process;
   if (!process.Running()) return;
-  if (QCoreApplication::instance() == nullptr) {
+  if (!Waiter()) {
     process.WaitFor(-1);
     return;
   }
-  // A local event loop keeps the window painting; it leaves the window
-  // system's input queued, and InputHold keeps back any other input, so no
-  // command runs before this one has finished.
-  InputHold hold;
-  QEventLoop loop;
-  QTimer poll;
-  poll.setInterval(kPollMilliseconds);
-  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-    if (!process.Running()) loop.quit();
-  });
-  poll.start();
-  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  Waiter()([&process] { return process.Running(); });
+}
+
+ProcessWaiter SetProcessWaiter(ProcessWaiter waiter) {
+  ProcessWaiter old = std::move(Waiter());
+  Waiter() = std::move(waiter);
+  return old;
 }
 
 bool TProcessUTF8::Running() { return impl_->process.Running(); }

@@ -1,6 +1,7 @@
 #pragma once
 // A process runner: holds a command line, starts it, and waits for the
 // process it started last.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -35,8 +36,8 @@ class TProcessUTF8 {
   // started.
   void Execute(ConsoleUse use = ConsoleUse::AsOptioned);
   // Waits until the last process started has ended; returns at once when
-  // there is none or it has ended. The window keeps painting meanwhile, but
-  // no user input is handled until the wait is over.
+  // there is none or it has ended. The wait is spent by the process waiter in
+  // force (see SetProcessWaiter).
   void WaitOnExit();
   bool Running();
   // True once the last process started has ended with status 0; false while
@@ -48,6 +49,14 @@ class TProcessUTF8 {
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
+
+// Spends a wait for an outside program; returns once 'running' says false.
+// The default blocks the thread. The window layer installs one that keeps the
+// window painting but handles no user input until the wait is over
+// (ui/process_wait.h).
+using ProcessWaiter = std::function<void(const std::function<bool()>& running)>;
+// Installs a waiter and returns the one it replaces (empty: the blocking wait).
+ProcessWaiter SetProcessWaiter(ProcessWaiter waiter);
 
 // "Failed to execute %s : %d" with the whole command line and the system's
 // error number.
