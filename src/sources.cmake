@@ -20,9 +20,10 @@ set(CSEDIT_PLATFORM_WIN
   platform/process_win.cpp
   platform/working_directory_win.cpp)
 
-# The core's command lines and scripts: plain C++ with no Qt, so that the
-# mingw-w64 check can compile them without a Qt for Windows.
-set(CSEDIT_CORE_PLAIN_TOOLCHAIN
+# The core's platform mode, command lines and scripts: plain C++ with no Qt,
+# so that the mingw-w64 check can compile them without a Qt for Windows.
+set(CSEDIT_CORE_PLAIN
+  core/program/platform_mode.cpp
   core/toolchain/command_lines.cpp
   core/toolchain/scripts.cpp)
 
@@ -38,7 +39,7 @@ set(CSEDIT_CORE
   core/files/file_commands.cpp
   core/files/text_file.cpp
   core/files/text_format.cpp
-  ${CSEDIT_CORE_PLAIN_TOOLCHAIN}
+  ${CSEDIT_CORE_PLAIN}
   core/toolchain/build_commands.cpp
   core/toolchain/process_runner.cpp
   core/editing/bracket_match.cpp

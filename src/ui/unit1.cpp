@@ -172,8 +172,7 @@ void TForm1::ConnectHandlers() {
 
 void TForm1::FormCreate() {
   PlatformMode = BuiltPlatformMode();
-  if (PlatformMode == "linux") PathSeparator = "/";
-  if (PlatformMode == "win") PathSeparator = "\\";
+  PathSeparator = PathSeparatorOf(PlatformMode);
   // Start-up load: its first failure ends it silently.
   try {
     ProgramPath = ParamStr(0);
@@ -201,9 +200,12 @@ void TForm1::SetStatusText(const std::string& text) {
 
 void TForm1::SetCaption(const std::string& text) { setWindowTitle(QString::fromStdString(text)); }
 
-TProcessUTF8& TForm1::Runner(int number) {
-  if (number == 2) return *ProcessUTF8_2;
-  if (number == 3) return *ProcessUTF8_3;
+TProcessUTF8& TForm1::Runner(RunnerId id) {
+  switch (id) {
+    case RunnerId::Script: return *ProcessUTF8_2;
+    case RunnerId::Window: return *ProcessUTF8_3;
+    case RunnerId::Main: break;
+  }
   return *ProcessUTF8_1;
 }
 

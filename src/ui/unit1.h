@@ -104,7 +104,7 @@ class TForm1 : public QWidget, public BuildHost {
   void SaveCurrentFile() override;
   void SetStatusText(const std::string& text) override;
   void SetCaption(const std::string& text) override;
-  TProcessUTF8& Runner(int number) override;
+  TProcessUTF8& Runner(RunnerId id) override;
 
  private:
   void BuildImageList();

@@ -31,39 +31,39 @@ TEST(FileStem, CutsTheLastThreeBytesWhateverTheEnding) {
 }
 
 TEST(CommandLines, CscLinesHaveDoubledBackslashesAndNameThePattern) {
-  const std::string console = CompileCommandLine("win", ProgramKind::Console, "Hello.cs");
-  const std::string window = CompileCommandLine("win", ProgramKind::Window, "Hello.cs");
+  const std::string console = CompileCommandLine(Mode::Win, ProgramKind::Console, "Hello.cs");
+  const std::string window = CompileCommandLine(Mode::Win, ProgramKind::Window, "Hello.cs");
   EXPECT_EQ(console, R"(C:\\Windows\\Microsoft.NET\\Framework64\\v4.0.30319\\csc.exe -target:exe *.cs)");
   EXPECT_EQ(window, R"(C:\\Windows\\Microsoft.NET\\Framework64\\v4.0.30319\\csc.exe -target:winexe *.cs)");
   EXPECT_EQ(console.size(), 77u);
   EXPECT_EQ(window.size(), 80u);
   // The edited file's name plays no part.
-  EXPECT_EQ(CompileCommandLine("win", ProgramKind::Console, "Other Name.cs"), console);
+  EXPECT_EQ(CompileCommandLine(Mode::Win, ProgramKind::Console, "Other Name.cs"), console);
 }
 
 TEST(CommandLines, ByModeAndName) {
   struct Case {
-    const char* mode;
+    Mode mode;
     const char* namePart;
     const char* compileConsole;
     const char* compileWindow;
     const char* run;
   } cases[] = {
-      {"linux", "Hello.cs", "mcs /t:winexe Hello.cs", "mcs -pkg:gtk-sharp-2.0  Hello.cs", "mono Hello.exe"},
-      {"linux", "My Prog.cs", "mcs /t:winexe My Prog.cs", "mcs -pkg:gtk-sharp-2.0  My Prog.cs", "mono My Prog.exe"},
-      {"linux", "a.c", "mcs /t:winexe a.c", "mcs -pkg:gtk-sharp-2.0  a.c", "mono .exe"},
-      {"linux", "", "mcs /t:winexe ", "mcs -pkg:gtk-sharp-2.0  ", "mono .exe"},
-      {"linux", "test.txt", "mcs /t:winexe test.txt", "mcs -pkg:gtk-sharp-2.0  test.txt", "mono test..exe"},
-      {"linux", "x;rm -rf ~.cs", "mcs /t:winexe x;rm -rf ~.cs", "mcs -pkg:gtk-sharp-2.0  x;rm -rf ~.cs",
+      {Mode::Linux, "Hello.cs", "mcs /t:winexe Hello.cs", "mcs -pkg:gtk-sharp-2.0  Hello.cs", "mono Hello.exe"},
+      {Mode::Linux, "My Prog.cs", "mcs /t:winexe My Prog.cs", "mcs -pkg:gtk-sharp-2.0  My Prog.cs", "mono My Prog.exe"},
+      {Mode::Linux, "a.c", "mcs /t:winexe a.c", "mcs -pkg:gtk-sharp-2.0  a.c", "mono .exe"},
+      {Mode::Linux, "", "mcs /t:winexe ", "mcs -pkg:gtk-sharp-2.0  ", "mono .exe"},
+      {Mode::Linux, "test.txt", "mcs /t:winexe test.txt", "mcs -pkg:gtk-sharp-2.0  test.txt", "mono test..exe"},
+      {Mode::Linux, "x;rm -rf ~.cs", "mcs /t:winexe x;rm -rf ~.cs", "mcs -pkg:gtk-sharp-2.0  x;rm -rf ~.cs",
        "mono x;rm -rf ~.exe"},
-      {"win", "Hello.cs", nullptr, nullptr, "Hello.exe"},
-      {"win", "My Prog.cs", nullptr, nullptr, "My Prog.exe"},
-      {"win", "prog.c", nullptr, nullptr, "pro.exe"},
-      {"win", "a.c", nullptr, nullptr, ".exe"},
-      {"win", "", nullptr, nullptr, ".exe"},
+      {Mode::Win, "Hello.cs", nullptr, nullptr, "Hello.exe"},
+      {Mode::Win, "My Prog.cs", nullptr, nullptr, "My Prog.exe"},
+      {Mode::Win, "prog.c", nullptr, nullptr, "pro.exe"},
+      {Mode::Win, "a.c", nullptr, nullptr, ".exe"},
+      {Mode::Win, "", nullptr, nullptr, ".exe"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.mode) + " " + c.namePart);
+    SCOPED_TRACE(std::string(ModeName(c.mode)) + " " + c.namePart);
     if (c.compileConsole != nullptr) {
       EXPECT_EQ(CompileCommandLine(c.mode, ProgramKind::Console, c.namePart), c.compileConsole);
       EXPECT_EQ(CompileCommandLine(c.mode, ProgramKind::Window, c.namePart), c.compileWindow);
@@ -74,15 +74,16 @@ TEST(CommandLines, ByModeAndName) {
 
 TEST(CommandLines, PrefixesAreExact) {
   // 14 characters ending in one blank, and 24 ending in two.
-  EXPECT_EQ(CompileCommandLine("linux", ProgramKind::Console, "").size(), 14u);
-  EXPECT_EQ(CompileCommandLine("linux", ProgramKind::Window, "").size(), 24u);
-  EXPECT_EQ(RunCommandLine("linux", "").size(), std::string("mono .exe").size());
+  EXPECT_EQ(CompileCommandLine(Mode::Linux, ProgramKind::Console, "").size(), 14u);
+  EXPECT_EQ(CompileCommandLine(Mode::Linux, ProgramKind::Window, "").size(), 24u);
+  EXPECT_EQ(RunCommandLine(Mode::Linux, "").size(), std::string("mono .exe").size());
 }
 
 TEST(CommandLines, ScriptCommandsMakeTheScriptRunnableWithoutWorldWrite) {
-  EXPECT_STREQ(kMakeShScriptRunnable, "chmod 755 compile_run.sh");
-  EXPECT_STREQ(kStartShScript, "./compile_run.sh");
-  EXPECT_STREQ(kStartBatScript, "compile_run.bat");
+  EXPECT_EQ(MakeScriptRunnableCommandLine(Mode::Linux), "chmod 755 compile_run.sh");
+  EXPECT_EQ(StartScriptCommandLine(Mode::Linux), "./compile_run.sh");
+  EXPECT_EQ(MakeScriptRunnableCommandLine(Mode::Win), "");
+  EXPECT_EQ(StartScriptCommandLine(Mode::Win), "compile_run.bat");
 }
 
 TEST(SplitAtBlanks, GivesTheProgramAndArgumentsOfUnquotedLines) {

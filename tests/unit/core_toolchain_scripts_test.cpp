@@ -9,15 +9,15 @@
 namespace csedit {
 namespace {
 
-std::string CrLfBytes(const char* mode, ProgramKind kind, const std::string& name) {
+std::string CrLfBytes(Mode mode, ProgramKind kind, const std::string& name) {
   return ScriptBytes(ScriptLines(mode, kind, name), LineBreak::CrLf);
 }
 
 TEST(Scripts, HelloGivesTheKnownSizes) {
-  EXPECT_EQ(CrLfBytes("win", ProgramKind::Console, "Hello.cs").size(), 546u);
-  EXPECT_EQ(CrLfBytes("win", ProgramKind::Window, "Hello.cs").size(), 549u);
-  EXPECT_EQ(CrLfBytes("linux", ProgramKind::Console, "Hello.cs").size(), 517u);
-  EXPECT_EQ(CrLfBytes("linux", ProgramKind::Window, "Hello.cs").size(), 526u);
+  EXPECT_EQ(CrLfBytes(Mode::Win, ProgramKind::Console, "Hello.cs").size(), 546u);
+  EXPECT_EQ(CrLfBytes(Mode::Win, ProgramKind::Window, "Hello.cs").size(), 549u);
+  EXPECT_EQ(CrLfBytes(Mode::Linux, ProgramKind::Console, "Hello.cs").size(), 517u);
+  EXPECT_EQ(CrLfBytes(Mode::Linux, ProgramKind::Window, "Hello.cs").size(), 526u);
 }
 
 // Bytes of each line without its break; -1 marks the lines built from the name.
@@ -26,27 +26,27 @@ const std::vector<int> kShLengths = {11, 8, 8, 8, 8, 0, 54, 15, 54, 8, 59, 8, -1
 
 TEST(Scripts, EveryLineHasItsLength) {
   struct Case {
-    const char* mode;
+    Mode mode;
     ProgramKind kind;
     const std::vector<int>& lengths;
   } cases[] = {
-      {"win", ProgramKind::Console, kBatLengths},
-      {"win", ProgramKind::Window, kBatLengths},
-      {"linux", ProgramKind::Console, kShLengths},
-      {"linux", ProgramKind::Window, kShLengths},
+      {Mode::Win, ProgramKind::Console, kBatLengths},
+      {Mode::Win, ProgramKind::Window, kBatLengths},
+      {Mode::Linux, ProgramKind::Console, kShLengths},
+      {Mode::Linux, ProgramKind::Window, kShLengths},
   };
   for (const auto& c : cases) {
     std::vector<std::string> lines = ScriptLines(c.mode, c.kind, "Hello.cs");
-    ASSERT_EQ(lines.size(), c.lengths.size()) << c.mode;
+    ASSERT_EQ(lines.size(), c.lengths.size()) << ModeName(c.mode);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      if (c.lengths[i] >= 0) EXPECT_EQ(lines[i].size(), static_cast<std::size_t>(c.lengths[i])) << c.mode << " line " << i + 1;
+      if (c.lengths[i] >= 0) EXPECT_EQ(lines[i].size(), static_cast<std::size_t>(c.lengths[i])) << ModeName(c.mode) << " line " << i + 1;
     }
   }
 }
 
 TEST(Scripts, BatchFileLines) {
-  std::vector<std::string> console = ScriptLines("win", ProgramKind::Console, "Hello.cs");
-  std::vector<std::string> window = ScriptLines("win", ProgramKind::Window, "Hello.cs");
+  std::vector<std::string> console = ScriptLines(Mode::Win, ProgramKind::Console, "Hello.cs");
+  std::vector<std::string> window = ScriptLines(Mode::Win, ProgramKind::Window, "Hello.cs");
   EXPECT_EQ(console[0], "echo off");
   EXPECT_EQ(console[2], "REM /target:winexe Создание программы Windows.");
   EXPECT_EQ(console[3], "REM /target:library Создание библиотеки кодов.");
@@ -67,8 +67,8 @@ TEST(Scripts, BatchFileLines) {
 }
 
 TEST(Scripts, BashScriptLines) {
-  std::vector<std::string> console = ScriptLines("linux", ProgramKind::Console, "Hello.cs");
-  std::vector<std::string> window = ScriptLines("linux", ProgramKind::Window, "Hello.cs");
+  std::vector<std::string> console = ScriptLines(Mode::Linux, ProgramKind::Console, "Hello.cs");
+  std::vector<std::string> window = ScriptLines(Mode::Linux, ProgramKind::Window, "Hello.cs");
   const std::string blankEcho = "echo \" \"";
   const std::string rule = "echo \"" + std::string(47, '-') + "\"";
   EXPECT_EQ(console[0], "#!/bin/bash");
@@ -102,8 +102,8 @@ TEST(Scripts, NameLinesFollowTheName) {
       {"Привет.cs", "set mainclass=Привет.cs", "Привет.exe", "mcs /t:winexe Привет.cs", "mono Привет.exe"},
   };
   for (const auto& c : cases) {
-    std::vector<std::string> bat = ScriptLines("win", ProgramKind::Console, c.namePart);
-    std::vector<std::string> sh = ScriptLines("linux", ProgramKind::Console, c.namePart);
+    std::vector<std::string> bat = ScriptLines(Mode::Win, ProgramKind::Console, c.namePart);
+    std::vector<std::string> sh = ScriptLines(Mode::Linux, ProgramKind::Console, c.namePart);
     EXPECT_EQ(bat[6], c.batMainClass);
     EXPECT_EQ(bat[15], c.batRun);
     EXPECT_EQ(sh[12], c.shCompile);
@@ -112,12 +112,12 @@ TEST(Scripts, NameLinesFollowTheName) {
 }
 
 TEST(Scripts, EveryLineEndsInItsBreakAndNothingElseIsAdded) {
-  std::vector<std::string> lines = ScriptLines("win", ProgramKind::Console, "Hello.cs");
+  std::vector<std::string> lines = ScriptLines(Mode::Win, ProgramKind::Console, "Hello.cs");
   std::string joined;
   for (const auto& line : lines) joined += line + "\r\n";
   EXPECT_EQ(ScriptBytes(lines, LineBreak::CrLf), joined);  // no byte-order mark, last line ended too
 
-  std::string bash = ScriptBytes(ScriptLines("linux", ProgramKind::Console, "Hello.cs"), LineBreak::Lf);
+  std::string bash = ScriptBytes(ScriptLines(Mode::Linux, ProgramKind::Console, "Hello.cs"), LineBreak::Lf);
   EXPECT_EQ(bash.size(), 517u - 21u);
   EXPECT_EQ(bash.find('\r'), std::string::npos);
   EXPECT_EQ(bash.substr(0, 12), "#!/bin/bash\n");
@@ -125,11 +125,11 @@ TEST(Scripts, EveryLineEndsInItsBreakAndNothingElseIsAdded) {
 
 TEST(Scripts, BatchFilesAlwaysUseCrLfAndBashScriptsTheSystemsBreak) {
   for (LineBreak system : {LineBreak::CrLf, LineBreak::Lf}) {
-    EXPECT_EQ(ScriptLineBreak("win", system), LineBreak::CrLf);
-    EXPECT_EQ(ScriptLineBreak("linux", system), system);
+    EXPECT_EQ(ScriptLineBreak(Mode::Win, system), LineBreak::CrLf);
+    EXPECT_EQ(ScriptLineBreak(Mode::Linux, system), system);
   }
-  EXPECT_EQ(ScriptFileName("win"), "compile_run.bat");
-  EXPECT_EQ(ScriptFileName("linux"), "compile_run.sh");
+  EXPECT_EQ(ScriptFileName(Mode::Win), "compile_run.bat");
+  EXPECT_EQ(ScriptFileName(Mode::Linux), "compile_run.sh");
 }
 
 TEST(Scripts, NamesWithInterpretedCharactersAreFound) {

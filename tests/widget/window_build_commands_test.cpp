@@ -135,7 +135,7 @@ class BuildCommandsTest : public testsupport::FormTest {
   // The window in "linux" mode with the lines typed in, editing root/name.
   csedit::TForm1& StartEditing(const Lines& lines, const std::string& name = "Hello.cs") {
     csedit::TForm1& started = Start();
-    csedit::PlatformMode = "linux";
+    csedit::PlatformMode = csedit::Mode::Linux;
     csedit::CurrentFileName = name.empty() ? std::string() : root + "/" + name;
     for (const auto& line : lines) started.SynEdit1->LinesAdd(line);
     return started;
@@ -208,7 +208,7 @@ TEST_F(BuildCommandsTest, ARelativeNameFromTheCommandLineStillNamesTheFileAfterA
   WriteBytes(root + "/sub/Rel.cs", CrLf(kHello));
   platform::ChangeDirectory(root);
   csedit::TForm1& form = Start({"sub/Rel.cs"});
-  csedit::PlatformMode = "linux";
+  csedit::PlatformMode = csedit::Mode::Linux;
   {
     testsupport::Waiting waiting("the compiler mcs");
     form.SpeedButton1->click();
@@ -250,7 +250,7 @@ TEST_F(BuildCommandsTest, ScriptButtonsWriteTheScriptAndItsRunPrintsHelloWorld) 
   EXPECT_EQ(errors, Lines{});
   EXPECT_EQ(ReadBytes(root + "/Hello.cs"), CrLf(kHello));
   std::string script = ReadBytes(root + "/compile_run.sh");
-  EXPECT_EQ(script, csedit::ScriptBytes(csedit::ScriptLines("linux", csedit::ProgramKind::Console, "Hello.cs"),
+  EXPECT_EQ(script, csedit::ScriptBytes(csedit::ScriptLines(csedit::Mode::Linux, csedit::ProgramKind::Console, "Hello.cs"),
                                         csedit::LineBreak::Lf));
   EXPECT_EQ(std::filesystem::status(root + "/compile_run.sh").permissions(),
             std::filesystem::perms(0755));  // nobody else may change what the next click runs
@@ -266,7 +266,7 @@ TEST_F(BuildCommandsTest, ScriptButtonsWriteTheScriptAndItsRunPrintsHelloWorld) 
   output = ClickAndCollect(form.SpeedButton9, *form.ProcessUTF8_2);
   EXPECT_EQ(errors, Lines{});
   EXPECT_EQ(ReadBytes(root + "/compile_run.sh"),
-            csedit::ScriptBytes(csedit::ScriptLines("linux", csedit::ProgramKind::Window, "Hello.cs"),
+            csedit::ScriptBytes(csedit::ScriptLines(csedit::Mode::Linux, csedit::ProgramKind::Window, "Hello.cs"),
                                 csedit::LineBreak::Lf));
   EXPECT_NE(output.find("Hello World!\n"), std::string::npos) << output;
 }
@@ -445,7 +445,7 @@ TEST_F(ConsoleWindowTest, ADesktopWithoutATerminalEmulatorIsReported) {
 // which error is reported.
 struct FailureCase {
   const char* what;
-  const char* mode;
+  csedit::Mode mode;
   std::string fileName;  // relative to the test folder; empty: no file named
   bool hideCompiler;
   std::function<void(csedit::TForm1&)> click;
@@ -477,27 +477,27 @@ const std::string kCsc = R"(C:\\Windows\\Microsoft.NET\\Framework64\\v4.0.30319\
 INSTANTIATE_TEST_SUITE_P(
     Cases, BuildFailureTest,
     ::testing::Values(
-        FailureCase{"compile without a file name fails in the save", "linux", "", false,
+        FailureCase{"compile without a file name fails in the save", csedit::Mode::Linux, "", false,
                     [](csedit::TForm1& f) { f.SpeedButton1->click(); }, "before", {"Unable to create file \"\""}},
-        FailureCase{"run without a file name runs mono .exe", "linux", "", false,
+        FailureCase{"run without a file name runs mono .exe", csedit::Mode::Linux, "", false,
                     [](csedit::TForm1& f) { f.SpeedButton2->click(); }, "mono .exe", {}},
-        FailureCase{"run without a file name in win mode", "win", "", false,
+        FailureCase{"run without a file name in win mode", csedit::Mode::Win, "", false,
                     [](csedit::TForm1& f) { f.SpeedButton2->click(); }, ".exe", {"Failed to execute .exe : 2"}},
-        FailureCase{"script without a file name fails in the save", "linux", "", false,
+        FailureCase{"script without a file name fails in the save", csedit::Mode::Linux, "", false,
                     [](csedit::TForm1& f) { f.SpeedButton8->click(); }, "before", {"Unable to create file \"\""}},
-        FailureCase{"compile in a missing folder", "linux", "missing/Hello.cs", false,
+        FailureCase{"compile in a missing folder", csedit::Mode::Linux, "missing/Hello.cs", false,
                     [](csedit::TForm1& f) { f.SpeedButton1->click(); }, "before", {"Invalid filename"}},
-        FailureCase{"run in a missing folder", "linux", "missing/Hello.cs", false,
+        FailureCase{"run in a missing folder", csedit::Mode::Linux, "missing/Hello.cs", false,
                     [](csedit::TForm1& f) { f.SpeedButton2->click(); }, "before", {"Invalid filename"}},
-        FailureCase{"script in a missing folder", "linux", "missing/Hello.cs", false,
+        FailureCase{"script in a missing folder", csedit::Mode::Linux, "missing/Hello.cs", false,
                     [](csedit::TForm1& f) { f.SpeedButton9->click(); }, "before", {"Invalid filename"}},
-        FailureCase{"no compiler", "linux", "Hello.cs", true,
+        FailureCase{"no compiler", csedit::Mode::Linux, "Hello.cs", true,
                     [](csedit::TForm1& f) { f.SpeedButton1->click(); }, "mcs /t:winexe Hello.cs",
                     {"Failed to execute mcs /t:winexe Hello.cs : 2"}},
-        FailureCase{"no compiler stops compile-then-run", "linux", "Hello.cs", true,
+        FailureCase{"no compiler stops compile-then-run", csedit::Mode::Linux, "Hello.cs", true,
                     [](csedit::TForm1& f) { f.SpeedButton7->click(); }, "mcs /t:winexe Hello.cs",
                     {"Failed to execute mcs /t:winexe Hello.cs : 2"}},
-        FailureCase{"no csc.exe in win mode", "win", "Hello.cs", false,
+        FailureCase{"no csc.exe in win mode", csedit::Mode::Win, "Hello.cs", false,
                     [](csedit::TForm1& f) { f.SpeedButton1->click(); }, kCsc,
                     {"Failed to execute " + kCsc + " : 2"}}),
     [](const ::testing::TestParamInfo<FailureCase>& info) {

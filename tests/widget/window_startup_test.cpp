@@ -32,7 +32,7 @@ class StartupTest : public testsupport::FormTest {
 TEST_F(StartupTest, ProgramStateIsFixedAtStart) {
   Start();
   EXPECT_EQ(csedit::PlatformMode, csedit::BuiltPlatformMode());
-  EXPECT_EQ(csedit::PathSeparator, csedit::PlatformMode == "win" ? "\\" : "/");
+  EXPECT_EQ(csedit::PathSeparator, csedit::PlatformMode == csedit::Mode::Win ? "\\" : "/");
   EXPECT_EQ(csedit::ProgramPath, "/usr/local/bin/csedit");
 }
 

@@ -1,12 +1,11 @@
+// The program state's storage.
 #include "core/program/program_state.h"
 
 namespace csedit {
 
-std::string PlatformMode;
+Mode PlatformMode = BuiltPlatformMode();
 std::string PathSeparator;
 std::string ProgramPath;
 std::string CurrentFileName;
-
-const char* BuiltPlatformMode() { return CSEDIT_PLATFORM_MODE; }
 
 }  // namespace csedit

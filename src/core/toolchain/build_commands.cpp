@@ -1,19 +1,17 @@
+// The compile, run and script commands: saving, the working directory, the
+// status bar and the process runners, in the platform mode in force.
 #include "core/toolchain/build_commands.h"
 
 #include "core/program/program_state.h"
+#include "core/program/working_folder.h"
 #include "core/toolchain/command_lines.h"
 #include "core/toolchain/process_runner.h"
 #include "core/toolchain/scripts.h"
-#include "core/program/working_folder.h"
 #include "platform/file_io.h"
 #include "platform/path_parts.h"
 
 namespace csedit {
 namespace {
-
-constexpr int kMainRunner = 1;    // ProcessUTF8_1
-constexpr int kScriptRunner = 2;  // ProcessUTF8_2
-constexpr int kWindowRunner = 3;  // ProcessUTF8_3
 
 std::string CurrentNamePart() { return platform::NamePart(CurrentFileName); }
 
@@ -23,10 +21,10 @@ void EnterFileDirectory() {
 }
 
 // Shows the command line, then starts it on the runner.
-TProcessUTF8& Start(BuildHost& host, int runnerNumber, const std::string& commandLine,
+TProcessUTF8& Start(BuildHost& host, RunnerId id, const std::string& commandLine,
                     ConsoleUse use = ConsoleUse::AsOptioned) {
   host.SetStatusText(commandLine);
-  TProcessUTF8& runner = host.Runner(runnerNumber);
+  TProcessUTF8& runner = host.Runner(id);
   runner.CommandLine = commandLine;
   runner.Execute(use);
   return runner;
@@ -34,18 +32,18 @@ TProcessUTF8& Start(BuildHost& host, int runnerNumber, const std::string& comman
 
 // True when the compiler succeeded. A failed compile keeps its console open
 // with the compiler's messages until the user has read them.
-bool Compile(BuildHost& host, const std::string& mode, ProgramKind kind) {
+bool Compile(BuildHost& host, ProgramKind kind) {
   EnterFileDirectory();
   host.SaveCurrentFile();
-  TProcessUTF8& runner =
-      Start(host, kMainRunner, CompileCommandLine(mode, kind, CurrentNamePart()), ConsoleUse::KeptOpenOnFailure);
+  TProcessUTF8& runner = Start(host, RunnerId::Main, CompileCommandLine(PlatformMode, kind, CurrentNamePart()),
+                               ConsoleUse::KeptOpenOnFailure);
   runner.WaitOnExit();
   return runner.Succeeded();
 }
 
-void Run(BuildHost& host, const std::string& mode, int runnerNumber) {
+void Run(BuildHost& host, RunnerId id) {
   EnterFileDirectory();
-  Start(host, runnerNumber, RunCommandLine(mode, CurrentNamePart()));
+  Start(host, id, RunCommandLine(PlatformMode, CurrentNamePart()));
 }
 
 void WriteScriptFile(const std::string& fileName, const std::string& bytes) {
@@ -60,7 +58,7 @@ void WriteScriptFile(const std::string& fileName, const std::string& bytes) {
   if (!file.Commit()) throw EWriteError(StreamWriteErrorMessage());
 }
 
-void WriteScript(BuildHost& host, const std::string& mode, ProgramKind kind) {
+void WriteScript(BuildHost& host, ProgramKind kind) {
   std::string namePart = CurrentNamePart();
   // Refused before anything is written: the script would run what the name holds.
   auto unsafe = FirstUnsafeNameByte(namePart);
@@ -68,77 +66,41 @@ void WriteScript(BuildHost& host, const std::string& mode, ProgramKind kind) {
   host.SaveCurrentFile();
   EnterFileDirectory();
   host.SetCaption(namePart);
-  LineBreak lineBreak = ScriptLineBreak(mode, NativeLineBreak());
-  WriteScriptFile(ScriptFileName(mode), ScriptBytes(ScriptLines(mode, kind, namePart), lineBreak));
+  LineBreak lineBreak = ScriptLineBreak(PlatformMode, NativeLineBreak());
+  WriteScriptFile(ScriptFileName(PlatformMode), ScriptBytes(ScriptLines(PlatformMode, kind, namePart), lineBreak));
 }
 
 void ScriptCommand(BuildHost& host, ProgramKind kind) {
   EnterFileDirectory();
-  const std::string& mode = PlatformMode;
-  if (!IsLinuxMode(mode) && !IsWinMode(mode)) return;
-  WriteScript(host, mode, kind);
-  TProcessUTF8& runner = host.Runner(kScriptRunner);
+  WriteScript(host, kind);
+  TProcessUTF8& runner = host.Runner(RunnerId::Script);
   // An earlier script must have ended before its file is started again.
   runner.WaitOnExit();
-  if (IsLinuxMode(mode)) {
-    // Owner writes, everyone reads and runs: nobody else may change what the
-    // next click runs.
-    runner.CommandLine = kMakeShScriptRunnable;
+  const std::string makeRunnable = MakeScriptRunnableCommandLine(PlatformMode);
+  if (!makeRunnable.empty()) {
+    runner.CommandLine = makeRunnable;
     runner.Execute(ConsoleUse::Hidden);  // a step of ours: no window of its own
     runner.WaitOnExit();
-    runner.CommandLine = kStartShScript;
-  } else {
-    runner.CommandLine = kStartBatScript;
   }
+  runner.CommandLine = StartScriptCommandLine(PlatformMode);
   runner.Execute();
 }
 
-}  // namespace
-
-void CompileConsoleWin(BuildHost& host) { Compile(host, "win", ProgramKind::Console); }
-void CompileWindowWin(BuildHost& host) { Compile(host, "win", ProgramKind::Window); }
-void CompileConsoleMono(BuildHost& host) { Compile(host, "linux", ProgramKind::Console); }
-void CompileWindowMono(BuildHost& host) { Compile(host, "linux", ProgramKind::Window); }
-void RunProgramWin(BuildHost& host) { Run(host, "win", kMainRunner); }
-void RunProgramMono(BuildHost& host) { Run(host, "linux", kMainRunner); }
-void RunWindowProgramMono(BuildHost& host) { Run(host, "linux", kWindowRunner); }
-
-void WriteConsoleBat(BuildHost& host) { WriteScript(host, "win", ProgramKind::Console); }
-void WriteWindowBat(BuildHost& host) { WriteScript(host, "win", ProgramKind::Window); }
-void WriteConsoleSh(BuildHost& host) { WriteScript(host, "linux", ProgramKind::Console); }
-void WriteWindowSh(BuildHost& host) { WriteScript(host, "linux", ProgramKind::Window); }
-
-namespace {
-
-using Procedure = void (*)(BuildHost&);
-
-// Runs the procedure of the platform mode in force.
-void ForMode(BuildHost& host, Procedure linuxProcedure, Procedure winProcedure) {
-  if (IsLinuxMode(PlatformMode)) {
-    linuxProcedure(host);
-  } else if (IsWinMode(PlatformMode)) {
-    winProcedure(host);
-  }
-}
+// A window program runs without a console under mono; on Windows it is
+// started like a console program.
+RunnerId WindowProgramRunner(Mode mode) { return mode == Mode::Linux ? RunnerId::Window : RunnerId::Main; }
 
 }  // namespace
 
-void CompileConsoleCommand(BuildHost& host) { ForMode(host, CompileConsoleMono, CompileConsoleWin); }
-void CompileWindowCommand(BuildHost& host) { ForMode(host, CompileWindowMono, CompileWindowWin); }
-void RunProgramCommand(BuildHost& host) { ForMode(host, RunProgramMono, RunProgramWin); }
-void RunWindowProgramCommand(BuildHost& host) { ForMode(host, RunWindowProgramMono, RunProgramWin); }
+void CompileConsoleCommand(BuildHost& host) { Compile(host, ProgramKind::Console); }
+void CompileWindowCommand(BuildHost& host) { Compile(host, ProgramKind::Window); }
+void RunProgramCommand(BuildHost& host) { Run(host, RunnerId::Main); }
+void RunWindowProgramCommand(BuildHost& host) { Run(host, WindowProgramRunner(PlatformMode)); }
 
 // The program is started only when the compiler succeeded: an earlier
 // program left in the folder must not pass for the new code.
 void CompileThenRunCommand(BuildHost& host) {
-  ForMode(
-      host,
-      [](BuildHost& h) {
-        if (Compile(h, "linux", ProgramKind::Console)) RunProgramMono(h);
-      },
-      [](BuildHost& h) {
-        if (Compile(h, "win", ProgramKind::Console)) RunProgramWin(h);
-      });
+  if (Compile(host, ProgramKind::Console)) Run(host, RunnerId::Main);
 }
 
 void ConsoleScriptCommand(BuildHost& host) { ScriptCommand(host, ProgramKind::Console); }

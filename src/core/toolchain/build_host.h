@@ -6,6 +6,13 @@ namespace csedit {
 
 class TProcessUTF8;
 
+// The window's three process runners.
+enum class RunnerId {
+  Main,    // ProcessUTF8_1: the compiler and the programs, in a console of their own
+  Script,  // ProcessUTF8_2: the build-and-run scripts
+  Window,  // ProcessUTF8_3: a window program under mono, with no console
+};
+
 class BuildHost {
  public:
   virtual ~BuildHost() = default;
@@ -15,8 +22,7 @@ class BuildHost {
   virtual void SetStatusText(const std::string& text) = 0;
   // The window's caption.
   virtual void SetCaption(const std::string& text) = 0;
-  // ProcessUTF8_1, ProcessUTF8_2 or ProcessUTF8_3 (number 1 to 3).
-  virtual TProcessUTF8& Runner(int number) = 0;
+  virtual TProcessUTF8& Runner(RunnerId id) = 0;
 };
 
 }  // namespace csedit

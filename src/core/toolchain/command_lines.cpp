@@ -1,19 +1,24 @@
+// The compile, run and script command lines of both platform modes.
 #include "core/toolchain/command_lines.h"
 
-#include "core/program/program_state.h"
+#include "core/toolchain/mode_commands.h"
 
 namespace csedit {
 namespace {
 
-// The doubled backslashes are part of these command lines.
-constexpr const char* kCscConsole =
-    "C:\\\\Windows\\\\Microsoft.NET\\\\Framework64\\\\v4.0.30319\\\\csc.exe -target:exe *.cs";
-constexpr const char* kCscWindow =
-    "C:\\\\Windows\\\\Microsoft.NET\\\\Framework64\\\\v4.0.30319\\\\csc.exe -target:winexe *.cs";
-constexpr const char* kMcsConsole = "mcs /t:winexe ";
-constexpr const char* kMcsWindow = "mcs -pkg:gtk-sharp-2.0  ";
-constexpr const char* kMono = "mono ";
-constexpr const char* kExe = ".exe";
+std::string_view SwitchOf(const ModeCommands& commands, ProgramKind kind) {
+  return kind == ProgramKind::Console ? commands.consoleSwitch : commands.windowSwitch;
+}
+
+// The csc.exe command line has every backslash of its path doubled.
+std::string DoubledBackslashes(std::string_view text) {
+  std::string doubled;
+  for (char c : text) {
+    doubled += c;
+    if (c == '\\') doubled += c;
+  }
+  return doubled;
+}
 
 }  // namespace
 
@@ -23,18 +28,32 @@ std::string FileStem(std::string_view namePart) {
   return std::string(namePart.substr(0, namePart.size() - kCut));
 }
 
-std::string CompileCommandLine(const std::string& mode, ProgramKind kind, std::string_view namePart) {
-  if (IsWinMode(mode)) return kind == ProgramKind::Console ? kCscConsole : kCscWindow;
-  if (IsLinuxMode(mode)) {
-    return (kind == ProgramKind::Console ? kMcsConsole : kMcsWindow) + std::string(namePart);
-  }
-  return {};
+std::string ProgramFileName(Mode mode, std::string_view namePart) {
+  return FileStem(namePart) + std::string(CommandsOf(mode).programEnding);
 }
 
-std::string RunCommandLine(const std::string& mode, std::string_view namePart) {
-  if (IsWinMode(mode)) return FileStem(namePart) + kExe;
-  if (IsLinuxMode(mode)) return kMono + FileStem(namePart) + kExe;
-  return {};
+std::string CompileCommandLine(Mode mode, ProgramKind kind, std::string_view namePart) {
+  const ModeCommands& commands = CommandsOf(mode);
+  const std::string option(SwitchOf(commands, kind));
+  if (mode == Mode::Win) {
+    // The compiler by its full path on every *.cs file of the folder; the
+    // edited file's name plays no part.
+    const std::string path = std::string(commands.compilerFolder) + "\\" + std::string(commands.compiler) + ".exe";
+    return DoubledBackslashes(path) + " " + option + " *.cs";
+  }
+  // Two blanks before the name of a window program.
+  const char* gap = kind == ProgramKind::Console ? " " : "  ";
+  return std::string(commands.compiler) + " " + option + gap + std::string(namePart);
 }
+
+std::string RunCommandLine(Mode mode, std::string_view namePart) {
+  const std::string_view runtime = CommandsOf(mode).runtime;
+  const std::string program = ProgramFileName(mode, namePart);
+  return runtime.empty() ? program : std::string(runtime) + " " + program;
+}
+
+std::string MakeScriptRunnableCommandLine(Mode mode) { return std::string(CommandsOf(mode).makeScriptRunnable); }
+
+std::string StartScriptCommandLine(Mode mode) { return std::string(CommandsOf(mode).startScript); }
 
 }  // namespace csedit

@@ -1,9 +1,12 @@
 #pragma once
 // The command lines of the compile, run and script commands, as plain
-// functions of the platform mode ("win" or "linux") and the file's name part.
-// Nothing in them is quoted: a name with blanks gives several words.
+// functions of the platform mode and the file's name part, built from the
+// mode's commands (mode_commands.h). Nothing in them is quoted: a name with
+// blanks gives several words.
 #include <string>
 #include <string_view>
+
+#include "core/program/platform_mode.h"
 
 namespace csedit {
 
@@ -16,17 +19,19 @@ enum class ProgramKind {
 // empty for a name part of three bytes or fewer. The ending is not checked.
 std::string FileStem(std::string_view namePart);
 
+// The compiled program's file name: FileStem and ".exe".
+std::string ProgramFileName(Mode mode, std::string_view namePart);
+
 // The compiler's command line. "win": csc.exe of .NET Framework 4 on every
-// *.cs file of the folder; "linux": mcs on the file. Empty for another mode.
-std::string CompileCommandLine(const std::string& mode, ProgramKind kind, std::string_view namePart);
+// *.cs file of the folder; "linux": mcs on the file.
+std::string CompileCommandLine(Mode mode, ProgramKind kind, std::string_view namePart);
 
-// The command line that runs the compiled program: FileStem and ".exe", under
-// mono in "linux" mode. Empty for another mode.
-std::string RunCommandLine(const std::string& mode, std::string_view namePart);
+// The command line that runs the compiled program, under mono in "linux" mode.
+std::string RunCommandLine(Mode mode, std::string_view namePart);
 
-// The script commands' command lines.
-inline constexpr const char* kMakeShScriptRunnable = "chmod 755 compile_run.sh";
-inline constexpr const char* kStartShScript = "./compile_run.sh";
-inline constexpr const char* kStartBatScript = "compile_run.bat";
+// What makes a written script runnable (empty: nothing to do), and what
+// starts it.
+std::string MakeScriptRunnableCommandLine(Mode mode);
+std::string StartScriptCommandLine(Mode mode);
 
 }  // namespace csedit

@@ -1,11 +1,21 @@
+// The bytes of the build-and-run scripts and the names they refuse.
 #include "core/toolchain/scripts.h"
 
-#include "core/program/program_state.h"
+#include "core/toolchain/mode_commands.h"
 
 namespace csedit {
 namespace {
 
+std::string Words(std::string_view first, std::string_view second) {
+  return std::string(first) + " " + std::string(second);
+}
+
+std::string_view SwitchOf(const ModeCommands& commands, ProgramKind kind) {
+  return kind == ProgramKind::Console ? commands.consoleSwitch : commands.windowSwitch;
+}
+
 std::vector<std::string> BatLines(ProgramKind kind, std::string_view namePart) {
+  const ModeCommands& commands = kWinCommands;
   return {
       "echo off",
       "",
@@ -14,15 +24,15 @@ std::vector<std::string> BatLines(ProgramKind kind, std::string_view namePart) {
       "REM /target:exe Создание EXE-файла.",
       "",
       "set mainclass=" + std::string(namePart),
-      "set path=\"C:\\Windows\\Microsoft.NET\\Framework64\\v4.0.30319\";%path%",
+      "set path=\"" + std::string(commands.compilerFolder) + "\";%path%",
       "",
       "echo ------------------------compiling program----------- ",
       "echo. ",
-      kind == ProgramKind::Console ? "csc -target:exe  *.cs" : "csc -target:winexe  *.cs",
+      Words(commands.compiler, SwitchOf(commands, kind)) + "  *.cs",
       "echo. ",
       "echo ------------------------run program--------------",
       "echo. ",
-      FileStem(namePart) + ".exe",
+      ProgramFileName(Mode::Win, namePart),
       "echo. ",
       "echo ------------------------end program--------------",
       "echo. ",
@@ -31,10 +41,11 @@ std::vector<std::string> BatLines(ProgramKind kind, std::string_view namePart) {
 }
 
 std::vector<std::string> ShLines(ProgramKind kind, std::string_view namePart) {
+  const ModeCommands& commands = kLinuxCommands;
   const std::string blankEcho = "echo \" \"";
   const std::string rule = "echo \"-----------------------------------------------\"";
   // Unlike the compile command line, one blank before the window program's name.
-  const char* compile = kind == ProgramKind::Console ? "mcs /t:winexe " : "mcs -pkg:gtk-sharp-2.0 ";
+  const std::string compile = Words(Words(commands.compiler, SwitchOf(commands, kind)), namePart);
   return {
       "#!/bin/bash",
       blankEcho,
@@ -43,17 +54,17 @@ std::vector<std::string> ShLines(ProgramKind kind, std::string_view namePart) {
       blankEcho,
       "",
       "echo \"------------------------Mono version-----------\"",
-      "mono --version ",
+      Words(commands.runtime, "--version "),
       rule,
       blankEcho,
       "echo \"------------------------compiling program-----------\"",
       blankEcho,
-      compile + std::string(namePart),
+      compile,
       blankEcho,
       rule,
       blankEcho,
       "echo \"------------------------run program--------------\"",
-      "mono " + FileStem(namePart) + ".exe",
+      Words(commands.runtime, ProgramFileName(Mode::Linux, namePart)),
       blankEcho,
       "echo \"------------------------end program--------------\"",
       blankEcho,
@@ -79,16 +90,10 @@ std::string Shown(unsigned char c) {
 
 }  // namespace
 
-std::string ScriptFileName(const std::string& mode) {
-  if (IsWinMode(mode)) return "compile_run.bat";
-  if (IsLinuxMode(mode)) return "compile_run.sh";
-  return {};
-}
+std::string ScriptFileName(Mode mode) { return std::string(CommandsOf(mode).scriptName); }
 
-std::vector<std::string> ScriptLines(const std::string& mode, ProgramKind kind, std::string_view namePart) {
-  if (IsWinMode(mode)) return BatLines(kind, namePart);
-  if (IsLinuxMode(mode)) return ShLines(kind, namePart);
-  return {};
+std::vector<std::string> ScriptLines(Mode mode, ProgramKind kind, std::string_view namePart) {
+  return mode == Mode::Win ? BatLines(kind, namePart) : ShLines(kind, namePart);
 }
 
 LineBreak NativeLineBreak() {
@@ -99,8 +104,8 @@ LineBreak NativeLineBreak() {
 #endif
 }
 
-LineBreak ScriptLineBreak(const std::string& mode, LineBreak systemLineBreak) {
-  return IsLinuxMode(mode) ? systemLineBreak : LineBreak::CrLf;
+LineBreak ScriptLineBreak(Mode mode, LineBreak systemLineBreak) {
+  return mode == Mode::Linux ? systemLineBreak : LineBreak::CrLf;
 }
 
 std::string ScriptBytes(const std::vector<std::string>& lines, LineBreak lineBreak) {

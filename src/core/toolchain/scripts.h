@@ -1,6 +1,7 @@
 #pragma once
 // The build-and-run scripts: compile_run.bat ("win" mode) and compile_run.sh
-// ("linux" mode), as plain functions of the mode and the file's name part.
+// ("linux" mode), as plain functions of the mode and the file's name part,
+// built from the mode's commands (mode_commands.h).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,12 +10,12 @@
 
 namespace csedit {
 
-// "compile_run.bat", "compile_run.sh", or empty for another mode.
-std::string ScriptFileName(const std::string& mode);
+// "compile_run.bat" or "compile_run.sh".
+std::string ScriptFileName(Mode mode);
 
 // The script's lines, without line breaks. The name part and FileStem go in
-// unquoted. Empty for another mode.
-std::vector<std::string> ScriptLines(const std::string& mode, ProgramKind kind, std::string_view namePart);
+// unquoted.
+std::vector<std::string> ScriptLines(Mode mode, ProgramKind kind, std::string_view namePart);
 
 enum class LineBreak {
   CrLf,
@@ -28,7 +29,7 @@ LineBreak NativeLineBreak();
 // scripts the line break of the system, since where that is LF a bash script
 // with CR LF cannot run ("#!/bin/bash" followed by CR names no interpreter,
 // and every command would get a CR at the end of its last word).
-LineBreak ScriptLineBreak(const std::string& mode, LineBreak systemLineBreak);
+LineBreak ScriptLineBreak(Mode mode, LineBreak systemLineBreak);
 
 // The file's bytes: every line followed by the line break, the last one
 // included; no byte-order mark.
