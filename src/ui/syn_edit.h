@@ -55,8 +55,6 @@ class TSynEdit : public QsciScintilla, public LineStore {
   void EndLoad(bool hasLines) override;
 
   // --- Whole text ---
-  // Every line followed by CR LF.
-  std::string WholeText() const;
   // Replaces the text by one already cut into lines joined by '\n'.
   void SetJoinedText(std::string_view joined, bool hasLines);
 

@@ -1,3 +1,4 @@
+// The main window: its controls, start-up and the handlers of the toolbar and the files.
 #include "ui/unit1.h"
 
 #include <QApplication>
@@ -10,13 +11,12 @@
 #include "core/files/file_commands.h"
 #include "core/files/text_file.h"
 #include "platform/working_directory.h"
+#include "ui/toolbar.h"
 #include "ui_form1.h"
 
 static void InitResources() { Q_INIT_RESOURCE(csedit); }
 
 namespace csedit {
-
-TForm1* Form1 = nullptr;
 
 namespace {
 
@@ -38,24 +38,9 @@ class FormFileHost : public FileHost {
   TForm1& form_;
 };
 
-// Picture of each toolbar button in ImageList1.
-struct ButtonPicture {
-  QToolButton* TForm1::*button;
-  int image;
-};
-
-constexpr ButtonPicture kButtonPictures[] = {
-    {&TForm1::SpeedButton5, 4},   {&TForm1::SpeedButton6, 5},   {&TForm1::SpeedButton4, 3},
-    {&TForm1::SpeedButton3, 2},   {&TForm1::SpeedButton1, 0},   {&TForm1::SpeedButton10, 9},
-    {&TForm1::SpeedButton8, 7},   {&TForm1::SpeedButton9, 8},   {&TForm1::SpeedButton7, 6},
-    {&TForm1::SpeedButton2, 1},   {&TForm1::SpeedButton11, 10}, {&TForm1::SpeedButton12, 12},
-    {&TForm1::SpeedButton13, 11},
-};
-
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(new Ui::TForm1) {
-  Form1 = this;
   InitResources();
   ui_->setupUi(this);
   // Normal (restored) bounds as laid out; the program shows the window maximised.
@@ -68,19 +53,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(new Ui::TForm1) {
   Splitter1 = ui_->Splitter1;
   StatusBar1 = ui_->StatusBar1;
   SynEdit1 = ui_->SynEdit1;
-  SpeedButton1 = ui_->SpeedButton1;
-  SpeedButton2 = ui_->SpeedButton2;
-  SpeedButton3 = ui_->SpeedButton3;
-  SpeedButton4 = ui_->SpeedButton4;
-  SpeedButton5 = ui_->SpeedButton5;
-  SpeedButton6 = ui_->SpeedButton6;
-  SpeedButton7 = ui_->SpeedButton7;
-  SpeedButton8 = ui_->SpeedButton8;
-  SpeedButton9 = ui_->SpeedButton9;
-  SpeedButton10 = ui_->SpeedButton10;
-  SpeedButton11 = ui_->SpeedButton11;
-  SpeedButton12 = ui_->SpeedButton12;
-  SpeedButton13 = ui_->SpeedButton13;
 
   // The toolbar keeps its height when the window grows; the editor takes the rest.
   Splitter1->setStretchFactor(0, 0);
@@ -101,6 +73,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(new Ui::TForm1) {
   SaveDialog1->DefaultExt = QStringLiteral(".cs");
 
   BuildImageList();
+  BuildToolbar();
   BuildPopupMenu();
   CreateEditorCompanions();
   ConnectHandlers();
@@ -109,17 +82,28 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(new Ui::TForm1) {
   FormCreate();
 }
 
-TForm1::~TForm1() {
-  if (Form1 == this) Form1 = nullptr;
-}
+TForm1::~TForm1() = default;
 
 void TForm1::BuildImageList() {
   ImageList1.clear();
-  for (int i = 0; i < 13; ++i) {
+  for (int i = 0; i < static_cast<int>(kToolbar.size()); ++i) {
     ImageList1.push_back(QIcon(QStringLiteral(":/icons/speed%1.svg").arg(i)));
   }
-  for (const auto& picture : kButtonPictures) {
-    (this->*picture.button)->setIcon(ImageList1[picture.image]);
+}
+
+void TForm1::BuildToolbar() {
+  // Places are in Panel1's client area, inside its frame.
+  const QPoint client = Panel1->contentsRect().topLeft();
+  for (const ToolbarButton& entry : kToolbar) {
+    auto* button = new QToolButton(Panel1);
+    button->setObjectName(QString::fromLatin1(entry.name));
+    button->setGeometry(QRect(client + QPoint(entry.left, entry.top), QSize(kToolbarButtonSize, kToolbarButtonSize)));
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoRaise(false);
+    button->setIconSize(QSize(kToolbarIconSize, kToolbarIconSize));
+    button->setToolTip(QString::fromUtf8(entry.hint));
+    button->setIcon(ImageList1[entry.picture]);
+    this->*entry.button = button;
   }
 }
 

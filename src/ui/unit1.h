@@ -108,6 +108,7 @@ class TForm1 : public QWidget, public BuildHost {
 
  private:
   void BuildImageList();
+  void BuildToolbar();  // from the table in toolbar.h
   void BuildPopupMenu();
   void ConnectHandlers();
   void CreateEditorCompanions();
@@ -115,8 +116,5 @@ class TForm1 : public QWidget, public BuildHost {
 
   std::unique_ptr<Ui::TForm1> ui_;
 };
-
-// The one main window, set as soon as it exists.
-extern TForm1* Form1;
 
 }  // namespace csedit

@@ -1,8 +1,10 @@
+// Lines from bytes and bytes from lines: the line-break rules.
 #include <gtest/gtest.h>
 
 #include <ostream>
 
 #include "core/files/text_format.h"
+#include "support/file_bytes.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ class TextFormatTest : public ::testing::TestWithParam<FormatCase> {};
 TEST_P(TextFormatTest, ReadAndWriteBack) {
   const FormatCase& c = GetParam();
   EXPECT_EQ(csedit::SplitLines(c.bytes), c.lines);
-  EXPECT_EQ(csedit::FileBytesFromLines(c.lines), c.written);
+  EXPECT_EQ(testsupport::FileBytesFromLines(c.lines), c.written);
   bool hasLines = false;
   std::string joined = csedit::JoinLines(c.bytes, &hasLines);
   std::string out;

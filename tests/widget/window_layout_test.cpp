@@ -6,7 +6,10 @@
 #include <QMenu>
 #include <QTest>
 
+#include <set>
+
 #include "support/form_fixture.h"
+#include "ui/toolbar.h"
 
 namespace {
 
@@ -20,41 +23,32 @@ TEST_F(WindowLayoutTest, NormalBoundsAndTitle) {
   EXPECT_FALSE(form.windowIcon().isNull());
 }
 
-struct ButtonCase {
-  const char* name;
-  int left, top;
-  const char* hint;
-};
-
+// The real buttons against the toolbar table, which holds their places,
+// pictures and hints once.
 TEST_F(WindowLayoutTest, ToolbarButtonsAtTheirPlaces) {
   csedit::TForm1& form = Start();
-  const ButtonCase buttons[] = {
-      {"SpeedButton5", 8, 4, "Шаблон консольной программы"},
-      {"SpeedButton6", 40, 4, ""},
-      {"SpeedButton4", 72, 3, ""},
-      {"SpeedButton3", 104, 3, ""},
-      {"SpeedButton1", 136, 3, "Компилировать консольную программу"},
-      {"SpeedButton10", 168, 3, "Компилировать оконную программу"},
-      {"SpeedButton8", 200, 3, ""},
-      {"SpeedButton9", 232, 3, ""},
-      {"SpeedButton7", 264, 4, ""},
-      {"SpeedButton2", 296, 4, ""},
-      {"SpeedButton11", 328, 4, ""},
-      {"SpeedButton12", 368, 4, ""},
-      {"SpeedButton13", 400, 4, ""},
-  };
   const QPoint client = form.Panel1->contentsRect().topLeft();
-  for (const auto& b : buttons) {
+  int previousLeft = -1;
+  for (const csedit::ToolbarButton& b : csedit::kToolbar) {
     auto* button = form.Panel1->findChild<QToolButton*>(b.name);
     ASSERT_NE(button, nullptr) << b.name;
+    EXPECT_EQ(button, form.*b.button) << b.name;
     EXPECT_EQ(button->geometry(), QRect(client + QPoint(b.left, b.top), QSize(30, 30))) << b.name;
+    EXPECT_GT(b.left, previousLeft) << b.name << " is left to right";
+    previousLeft = b.left;
     EXPECT_EQ(button->toolTip(), QString::fromUtf8(b.hint)) << b.name;
     EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << b.name;
     EXPECT_FALSE(button->autoRaise()) << b.name;
     EXPECT_FALSE(button->icon().isNull()) << b.name;
+    EXPECT_EQ(button->icon().cacheKey(), form.ImageList1[b.picture].cacheKey()) << b.name;
     EXPECT_TRUE(button->text().isEmpty() || button->toolButtonStyle() == Qt::ToolButtonIconOnly);
     EXPECT_TRUE(button->shortcut().isEmpty()) << b.name;
   }
+  // Thirteen buttons, each with a picture of its own.
+  std::set<int> pictures;
+  for (const csedit::ToolbarButton& b : csedit::kToolbar) pictures.insert(b.picture);
+  EXPECT_EQ(pictures.size(), csedit::kToolbar.size());
+  EXPECT_EQ(form.Panel1->findChildren<QToolButton*>().size(), static_cast<int>(csedit::kToolbar.size()));
   EXPECT_EQ(form.Button1->text(), "CP1251toUTF8");
   EXPECT_EQ(form.Button1->geometry(), QRect(client + QPoint(520, 8), QSize(128, 33)));
   EXPECT_EQ(form.ImageList1.size(), 13);

@@ -1,3 +1,4 @@
+// Splitting bytes into lines at CR, LF and CR LF, and joining them back.
 #include "core/files/text_format.h"
 
 #include <cstring>
@@ -70,12 +71,6 @@ std::vector<std::string> SplitLines(std::string_view bytes) {
     start = end + 1;
   }
   return lines;
-}
-
-std::string FileBytesFromLines(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const auto& line : lines) out.append(line).append("\r\n");
-  return out;
 }
 
 }  // namespace csedit

@@ -40,8 +40,6 @@ template <typename Sink>
 void WriteLinesCrLf(std::string_view joined, bool hasLines, const std::vector<int>& trimLines,
                     Sink&& sink);
 
-std::string FileBytesFromLines(const std::vector<std::string>& lines);
-
 // --- implementation of the template ---
 inline std::size_t WithoutTrailingBlanks(std::string_view line) {
   std::size_t end = line.size();
