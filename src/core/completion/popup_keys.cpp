@@ -1,8 +1,10 @@
+// The table of what each key does while the completion popup is open.
 #include "core/completion/popup_keys.h"
 
 #include <algorithm>
 
 #include "core/completion/word_rules.h"
+#include "core/editing/chord_modifiers.h"
 
 namespace csedit {
 namespace {
@@ -28,8 +30,7 @@ PopupAction ClassifyTypedText(const QString& text) {
 PopupAction ClassifyPopupKey(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
   const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
   const bool shift = modifiers.testFlag(Qt::ShiftModifier);
-  const Qt::KeyboardModifiers chordModifiers =
-      modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  const Qt::KeyboardModifiers chordModifiers = ChordModifiers(modifiers);
   switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

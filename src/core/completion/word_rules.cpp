@@ -1,11 +1,12 @@
+// The prefix rule and the identifier rule for the word at the caret.
 #include "core/completion/word_rules.h"
 
 #include <QChar>
 
+#include "core/editing/utf8_bytes.h"
+
 namespace csedit {
 namespace {
-
-bool IsContinuationByte(unsigned char b) { return (b & 0xC0) == 0x80; }
 
 // Decodes the UTF-8 character starting at 'at'; sets 'length'. Malformed
 // bytes decode as U+FFFD, one byte long, which is never an identifier char.
@@ -18,7 +19,7 @@ char32_t DecodeAt(std::string_view text, std::size_t at, std::size_t& length) {
   char32_t c = lead & (0x3F >> need);
   for (std::size_t i = 1; i <= need; ++i) {
     auto b = static_cast<unsigned char>(text[at + i]);
-    if (!IsContinuationByte(b)) return 0xFFFD;
+    if (!IsUtf8ContinuationByte(b)) return 0xFFFD;
     c = (c << 6) | (b & 0x3F);
   }
   length = need + 1;
@@ -29,7 +30,7 @@ char32_t DecodeAt(std::string_view text, std::size_t at, std::size_t& length) {
 std::size_t PreviousCharStart(std::string_view text, std::size_t at) {
   std::size_t start = at - 1;
   std::size_t steps = 0;
-  while (start > 0 && steps < 3 && IsContinuationByte(static_cast<unsigned char>(text[start]))) {
+  while (start > 0 && steps < 3 && IsUtf8ContinuationByte(static_cast<unsigned char>(text[start]))) {
     --start;
     ++steps;
   }

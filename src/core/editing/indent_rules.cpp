@@ -1,11 +1,14 @@
+// The indentation rules of Tab, Enter and Backspace.
 #include "core/editing/indent_rules.h"
 
 #include <algorithm>
 
+#include "core/editing/utf8_bytes.h"
+
 namespace csedit::editor {
 namespace {
 
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool IsContinuationByte(char c) { return IsUtf8ContinuationByte(static_cast<unsigned char>(c)); }
 
 // Column after a character that starts at (1-based) column `column`.
 int NextColumn(char c, int column, int tabWidth) {
