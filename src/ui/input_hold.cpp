@@ -1,3 +1,4 @@
+// Keeping user input back during a wait and handing it over afterwards.
 #include "ui/input_hold.h"
 
 #include <QContextMenuEvent>

@@ -1,3 +1,4 @@
+// The indentation rules of Tab, Enter and Backspace, as tables of lines.
 #include <gtest/gtest.h>
 
 #include <string>

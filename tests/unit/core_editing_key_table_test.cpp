@@ -1,3 +1,4 @@
+// The key table: every chord and its command.
 #include <gtest/gtest.h>
 
 #include <set>

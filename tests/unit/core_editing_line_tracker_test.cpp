@@ -1,3 +1,4 @@
+// Line tracking and bracket matching across lines.
 #include <gtest/gtest.h>
 
 #include "core/editing/bracket_match.h"

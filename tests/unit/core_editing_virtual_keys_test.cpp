@@ -1,3 +1,4 @@
+// Qt key events to Windows virtual-key codes and chords.
 #include <gtest/gtest.h>
 
 #include "core/editing/virtual_keys.h"

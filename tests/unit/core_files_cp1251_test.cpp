@@ -1,3 +1,4 @@
+// Windows-1251 to UTF-8, byte for byte.
 #include <gtest/gtest.h>
 
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// Splitting the command line and the program's arguments.
 #include <gtest/gtest.h>
 
 #include <ostream>

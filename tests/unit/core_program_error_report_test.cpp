@@ -1,3 +1,4 @@
+// The error dialog's text and title, and handlers that raise.
 #include <gtest/gtest.h>
 
 #include "core/program/error_report.h"

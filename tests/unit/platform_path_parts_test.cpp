@@ -1,3 +1,4 @@
+// Name part, directory part and the working-directory error messages.
 #include <gtest/gtest.h>
 
 #include <ostream>

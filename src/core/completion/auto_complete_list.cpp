@@ -1,3 +1,4 @@
+// Finding a keyword template in its list and expanding its text.
 #include "core/completion/auto_complete_list.h"
 
 #include "core/completion/case_match.h"

@@ -1,3 +1,4 @@
+// Case-folded comparison and prefix matching of completion entries.
 #include "core/completion/case_match.h"
 
 #include <QChar>

@@ -1,3 +1,4 @@
+// Reading key_c#.ini: byte-order marks, line breaks and the file beside the executable.
 #include "core/completion/word_list.h"
 
 #include <QString>

@@ -1,3 +1,4 @@
+// Searching for the partner of a bracket across lines, skipping nested pairs.
 #include "core/editing/bracket_match.h"
 
 namespace csedit::editor {

@@ -1,3 +1,4 @@
+// Points to pixel height and back, halves rounded away from zero.
 #include "core/editing/font_size.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// The editor's key table and its look-up by chord.
 #include "core/editing/key_table.h"
 
 #include <array>

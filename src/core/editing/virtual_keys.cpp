@@ -1,3 +1,4 @@
+// Qt keys and modifiers to Windows virtual-key codes and chords.
 #include "core/editing/virtual_keys.h"
 
 #include "core/editing/key_table.h"

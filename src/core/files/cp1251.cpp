@@ -1,3 +1,4 @@
+// The Windows-1251 to UTF-8 table and conversion.
 #include "core/files/cp1251.h"
 
 namespace csedit {

@@ -1,3 +1,4 @@
+// Loading a file into the editor's lines and saving them, through the platform layer.
 #include "core/files/text_file.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Splitting a Windows command line and holding the program's arguments.
 #include "core/program/command_line.h"
 
 #include "platform/working_directory.h"

@@ -1,3 +1,4 @@
+// The standard error messages.
 #include "core/program/errors.h"
 
 namespace csedit {

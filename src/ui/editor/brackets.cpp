@@ -1,3 +1,4 @@
+// Highlighting the bracket pair at the caret and jumping between them.
 #include "ui/editor/brackets.h"
 
 #include <algorithm>

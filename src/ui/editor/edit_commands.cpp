@@ -1,3 +1,4 @@
+// The editing commands of the key table that Scintilla lacks.
 #include "ui/editor/edit_commands.h"
 
 #include <algorithm>
