@@ -1,5 +1,6 @@
 #pragma once
-// The program state shared by every command: four process-wide UTF-8 strings.
+// The program state shared by every command: the platform mode and three
+// process-wide UTF-8 strings.
 #include <string>
 
 #include "core/program/platform_mode.h"
