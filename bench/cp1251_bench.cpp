@@ -9,7 +9,7 @@
 #include <string>
 
 #include "bench_util.h"
-#include "files/cp1251.h"
+#include "core/files/cp1251.h"
 #include "tuned_editor.h"
 
 int main(int argc, char** argv) {

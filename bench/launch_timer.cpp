@@ -1,3 +1,4 @@
+// Timing a program from its start until its window is mapped and it is idle.
 #include "launch_timer.h"
 
 #include <X11/Xatom.h>

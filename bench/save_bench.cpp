@@ -12,7 +12,7 @@
 #include <string>
 
 #include "bench_util.h"
-#include "files/text_file.h"
+#include "core/files/text_file.h"
 #include "tuned_editor.h"
 #include "ui/syn_edit.h"
 

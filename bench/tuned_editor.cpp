@@ -1,3 +1,4 @@
+// The bare, tuned QScintilla editor that the benchmarks measure against.
 #include "tuned_editor.h"
 
 #include <fcntl.h>

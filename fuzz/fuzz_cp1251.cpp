@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "files/cp1251.h"
+#include "core/files/cp1251.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <iterator>
 #include <string>
 
-#include "files/line_store.h"
-#include "files/text_file.h"
-#include "files/text_format.h"
+#include "core/files/line_store.h"
+#include "core/files/text_file.h"
+#include "core/files/text_format.h"
 
 namespace {
 

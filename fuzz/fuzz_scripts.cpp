@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "build/scripts.h"
+#include "core/toolchain/scripts.h"
 
 namespace {
 
@@ -20,8 +20,8 @@ bool HasCommandSyntax(const std::string& line, bool batch) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string name(reinterpret_cast<const char*>(data), size);
   if (csedit::FirstUnsafeNameByte(name) != std::string_view::npos) return 0;
-  for (const char* mode : {"linux", "win"}) {
-    const bool batch = std::string(mode) == "win";
+  for (csedit::Mode mode : {csedit::Mode::Linux, csedit::Mode::Win}) {
+    const bool batch = mode == csedit::Mode::Win;
     for (auto kind : {csedit::ProgramKind::Console, csedit::ProgramKind::Window}) {
       const std::vector<std::string> lines = csedit::ScriptLines(mode, kind, name);
       const std::vector<std::string> fixed = csedit::ScriptLines(mode, kind, "Hello.cs");

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/completion/word_list.h"
+#include "core/completion/word_list.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -18,21 +18,23 @@ trap 'rm -rf "$out"' EXIT
 flags=(-std=c++20 -Wall -Wextra -Werror=return-type -DUNICODE -D_UNICODE
        -DCSEDIT_PLATFORM_MODE='"win"' -I"$root/src")
 
-# Every platform file that a Windows build uses: the common ones and *_win.cpp.
+# Every platform file that a Windows build uses, with the plain build logic
+# (no Qt) that the commands hand to the platform layer: the lists the build
+# itself uses, printed by src/sources.cmake.
 sources=()
-for file in "$root"/src/platform/*.cpp; do
-  case "$file" in
-    *_posix.cpp) ;;
-    *) sources+=("$file") ;;
-  esac
-done
-# The plain build logic (no Qt) that the commands hand to the platform layer.
-sources+=("$root/src/build/command_lines.cpp" "$root/src/build/scripts.cpp")
+while IFS= read -r file; do
+  sources+=("$root/src/$file")
+done < <(cmake -DPRINT="CSEDIT_PLATFORM_COMMON;CSEDIT_PLATFORM_WIN;CSEDIT_CORE_PLAIN" \
+               -P "$root/src/sources.cmake")
+if [ "${#sources[@]}" -eq 0 ]; then
+  echo "check-windows-build: no sources listed by src/sources.cmake" >&2
+  exit 2
+fi
 
 cat > "$out/link_check.cpp" <<'CPP'
 // Touches every platform operation, so that linking finds each definition.
-#include "build/command_lines.h"
-#include "build/scripts.h"
+#include "core/toolchain/command_lines.h"
+#include "core/toolchain/scripts.h"
 #include "platform/file_io.h"
 #include "platform/io_errors.h"
 #include "platform/path_parts.h"
@@ -42,16 +44,16 @@ cat > "$out/link_check.cpp" <<'CPP'
 
 int main() {
   platform::Process process;
-  int error = process.Start(csedit::RunCommandLine("win", "Hello.cs"), platform::ConsoleWindow::New);
+  int error = process.Start(csedit::RunCommandLine(csedit::Mode::Win, "Hello.cs"), platform::ConsoleWindow::New);
   process.WaitFor(0);
   bool running = process.Running();
   platform::InputFile input;
   char buffer[16];
   if (input.Open(platform::ExecutablePath())) input.Read(buffer, sizeof buffer);
   platform::ReplacingOutputFile output;
-  std::string script = csedit::ScriptBytes(csedit::ScriptLines("win", csedit::ProgramKind::Console, "Hello.cs"),
-                                           csedit::ScriptLineBreak("win", csedit::NativeLineBreak()));
-  if (output.Create(csedit::ScriptFileName("win"))) {
+  std::string script = csedit::ScriptBytes(csedit::ScriptLines(csedit::BuiltPlatformMode(), csedit::ProgramKind::Console, "Hello.cs"),
+                                           csedit::ScriptLineBreak(csedit::Mode::Win, csedit::NativeLineBreak()));
+  if (output.Create(csedit::ScriptFileName(csedit::Mode::Win))) {
     output.Write(script.data(), script.size());
     output.Abort();
   }
@@ -59,7 +61,8 @@ int main() {
                      platform::CurrentDirectory() +
                      platform::NamePart("C:\\a.cs", platform::NativePathRules()) +
                      platform::DirectoryPart("C:\\a.cs") + csedit::FileStem("a.cs") +
-                     csedit::CompileCommandLine("win", csedit::ProgramKind::Window, "a.cs");
+                     csedit::CompileCommandLine(csedit::Mode::Win, csedit::ProgramKind::Window, "a.cs") +
+                     std::string(csedit::ModeName(csedit::Mode::Win)) + csedit::MakeScriptRunnableCommandLine(csedit::Mode::Win);
   auto words = platform::SplitAtBlanks(text);
   return platform::ChangeDirectory(".") + static_cast<int>(words.size()) + (running ? 1 : 0) +
          platform::WindowsErrorFromErrno(2);

@@ -1,7 +1,9 @@
 // The program's entry: reads the arguments, starts the toolkit and shows the main window.
 #include <QApplication>
 
-#include "app/command_line.h"
+#include "core/program/command_line.h"
+#include "ui/error_dialog.h"
+#include "ui/process_wait.h"
 #include "ui/unit1.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +22,10 @@ int main(int argc, char** argv) {
   int toolkitArgc = 1;
   QApplication application(toolkitArgc, toolkitArgv);
   application.setApplicationName(QStringLiteral("csedit"));
+  // Errors are shown in the error dialog; waits for outside programs keep
+  // the window painting.
+  csedit::InstallErrorDialog();
+  csedit::InstallProcessWait();
 
   csedit::TForm1 form;
   application.setWindowIcon(form.windowIcon());

@@ -1,3 +1,4 @@
+// Reading and replacing files with POSIX calls.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>

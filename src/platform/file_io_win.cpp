@@ -1,3 +1,4 @@
+// Reading and replacing files with Windows calls.
 #include <windows.h>
 
 #include <string>

@@ -1,3 +1,4 @@
+// The working-directory error messages by the system's error number.
 #include "platform/io_errors.h"
 
 #include <cerrno>

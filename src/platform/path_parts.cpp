@@ -1,3 +1,4 @@
+// Name part and directory part of a path.
 #include "platform/path_parts.h"
 
 namespace platform {

@@ -1,3 +1,4 @@
+// Splitting an unquoted command line at blanks.
 #include "platform/process_arguments.h"
 
 namespace platform {

@@ -1,3 +1,4 @@
+// Starting and waiting for a program on Linux: posix_spawn, terminal windows, exit status.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>

@@ -1,3 +1,4 @@
+// Choosing a terminal emulator and its arguments.
 #include "platform/process_terminal.h"
 
 #include <initializer_list>

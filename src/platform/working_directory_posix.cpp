@@ -1,3 +1,4 @@
+// The working directory and the executable's path with POSIX calls.
 #include <cerrno>
 #include <climits>
 #include <unistd.h>

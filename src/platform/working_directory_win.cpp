@@ -1,3 +1,4 @@
+// The working directory and the executable's path with Windows calls.
 #include <windows.h>
 
 #include <string>

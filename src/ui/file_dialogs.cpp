@@ -1,3 +1,4 @@
+// Running the open and save dialogs, or the test's answerer.
 #include "ui/file_dialogs.h"
 
 #include <QDir>

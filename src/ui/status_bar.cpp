@@ -1,3 +1,4 @@
+// The status bar's one line of text.
 #include "ui/status_bar.h"
 
 #include <QHBoxLayout>

@@ -1,3 +1,4 @@
+// TSynEdit: the QScintilla editor with its line list, loading, font and change tracking.
 #include "ui/syn_edit.h"
 
 #include <Qsci/qscicommandset.h>
@@ -11,7 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/errors.h"
+#include "core/program/errors.h"
 #include "ui/editor/cpp_lexer.h"
 #include "ui/editor/edit_commands.h"
 #include "ui/editor/gutter.h"
@@ -266,25 +267,6 @@ void TSynEdit::EndLoad(bool hasLines) {
 }
 
 // --- Whole text ---
-
-std::string TSynEdit::WholeText() const {
-  auto* self = const_cast<TSynEdit*>(this);
-  std::string_view bytes = self->JoinedBytes();
-  std::string text;
-  if (LinesCount() == 0) return text;
-  text.reserve(bytes.size() + 2 * static_cast<std::size_t>(LinesCount()));
-  std::size_t start = 0;
-  for (;;) {
-    std::size_t end = bytes.find('\n', start);
-    if (end == std::string_view::npos) {
-      text.append(bytes.substr(start)).append("\r\n");
-      break;
-    }
-    text.append(bytes.substr(start, end - start)).append("\r\n");
-    start = end + 1;
-  }
-  return text;
-}
 
 void TSynEdit::SetJoinedText(std::string_view joined, bool hasLines) {
   BeginLoad(joined.size());

@@ -11,16 +11,16 @@
 #include <string_view>
 #include <vector>
 
-#include "files/line_store.h"
+#include "core/files/line_store.h"
 #include "ui/editor/bookmarks.h"
 #include "ui/editor/bounded_styling.h"
 #include "ui/editor/brackets.h"
 #include "ui/editor/caret_moves.h"
 #include "ui/editor/change_marks.h"
-#include "ui/editor/key_table.h"
-#include "ui/editor/line_tracker.h"
+#include "core/editing/key_table.h"
+#include "core/editing/line_tracker.h"
 #include "ui/editor/sci_view.h"
-#include "ui/editor/virtual_keys.h"
+#include "core/editing/virtual_keys.h"
 #include "ui/editor/word_markup.h"
 
 namespace csedit {
@@ -56,8 +56,6 @@ class TSynEdit : public QsciScintilla, public LineStore {
   void EndLoad(bool hasLines) override;
 
   // --- Whole text ---
-  // Every line followed by CR LF.
-  std::string WholeText() const;
   // Replaces the text by one already cut into lines joined by '\n'.
   void SetJoinedText(std::string_view joined, bool hasLines);
 

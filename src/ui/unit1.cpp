@@ -1,22 +1,22 @@
+// The main window: its controls, start-up and the handlers of the toolbar and the files.
 #include "ui/unit1.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 
-#include "app/command_line.h"
-#include "app/error_dialog.h"
-#include "app/program_state.h"
-#include "build/build_commands.h"
-#include "files/file_commands.h"
-#include "files/text_file.h"
+#include "core/program/command_line.h"
+#include "core/program/error_report.h"
+#include "core/program/program_state.h"
+#include "core/toolchain/build_commands.h"
+#include "core/files/file_commands.h"
+#include "core/files/text_file.h"
 #include "platform/working_directory.h"
+#include "ui/toolbar.h"
 #include "ui_form1.h"
 
 static void InitResources() { Q_INIT_RESOURCE(csedit); }
 
 namespace csedit {
-
-TForm1* Form1 = nullptr;
 
 namespace {
 
@@ -38,24 +38,9 @@ class FormFileHost : public FileHost {
   TForm1& form_;
 };
 
-// Picture of each toolbar button in ImageList1.
-struct ButtonPicture {
-  QToolButton* TForm1::*button;
-  int image;
-};
-
-constexpr ButtonPicture kButtonPictures[] = {
-    {&TForm1::SpeedButton5, 4},   {&TForm1::SpeedButton6, 5},   {&TForm1::SpeedButton4, 3},
-    {&TForm1::SpeedButton3, 2},   {&TForm1::SpeedButton1, 0},   {&TForm1::SpeedButton10, 9},
-    {&TForm1::SpeedButton8, 7},   {&TForm1::SpeedButton9, 8},   {&TForm1::SpeedButton7, 6},
-    {&TForm1::SpeedButton2, 1},   {&TForm1::SpeedButton11, 10}, {&TForm1::SpeedButton12, 12},
-    {&TForm1::SpeedButton13, 11},
-};
-
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(new Ui::TForm1) {
-  Form1 = this;
   InitResources();
   ui_->setupUi(this);
   // Normal (restored) bounds as laid out; the program shows the window maximised.
@@ -68,19 +53,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(new Ui::TForm1) {
   Splitter1 = ui_->Splitter1;
   StatusBar1 = ui_->StatusBar1;
   SynEdit1 = ui_->SynEdit1;
-  SpeedButton1 = ui_->SpeedButton1;
-  SpeedButton2 = ui_->SpeedButton2;
-  SpeedButton3 = ui_->SpeedButton3;
-  SpeedButton4 = ui_->SpeedButton4;
-  SpeedButton5 = ui_->SpeedButton5;
-  SpeedButton6 = ui_->SpeedButton6;
-  SpeedButton7 = ui_->SpeedButton7;
-  SpeedButton8 = ui_->SpeedButton8;
-  SpeedButton9 = ui_->SpeedButton9;
-  SpeedButton10 = ui_->SpeedButton10;
-  SpeedButton11 = ui_->SpeedButton11;
-  SpeedButton12 = ui_->SpeedButton12;
-  SpeedButton13 = ui_->SpeedButton13;
 
   // The toolbar keeps its height when the window grows; the editor takes the rest.
   Splitter1->setStretchFactor(0, 0);
@@ -101,6 +73,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(new Ui::TForm1) {
   SaveDialog1->DefaultExt = QStringLiteral(".cs");
 
   BuildImageList();
+  BuildToolbar();
   BuildPopupMenu();
   CreateEditorCompanions();
   ConnectHandlers();
@@ -109,17 +82,28 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(new Ui::TForm1) {
   FormCreate();
 }
 
-TForm1::~TForm1() {
-  if (Form1 == this) Form1 = nullptr;
-}
+TForm1::~TForm1() = default;
 
 void TForm1::BuildImageList() {
   ImageList1.clear();
-  for (int i = 0; i < 13; ++i) {
+  for (int i = 0; i < static_cast<int>(kToolbar.size()); ++i) {
     ImageList1.push_back(QIcon(QStringLiteral(":/icons/speed%1.svg").arg(i)));
   }
-  for (const auto& picture : kButtonPictures) {
-    (this->*picture.button)->setIcon(ImageList1[picture.image]);
+}
+
+void TForm1::BuildToolbar() {
+  // Places are in Panel1's client area, inside its frame.
+  const QPoint client = Panel1->contentsRect().topLeft();
+  for (const ToolbarButton& entry : kToolbar) {
+    auto* button = new QToolButton(Panel1);
+    button->setObjectName(QString::fromLatin1(entry.name));
+    button->setGeometry(QRect(client + QPoint(entry.left, entry.top), QSize(kToolbarButtonSize, kToolbarButtonSize)));
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoRaise(false);
+    button->setIconSize(QSize(kToolbarIconSize, kToolbarIconSize));
+    button->setToolTip(QString::fromUtf8(entry.hint));
+    button->setIcon(ImageList1[entry.picture]);
+    this->*entry.button = button;
   }
 }
 
@@ -147,19 +131,7 @@ void TForm1::ConnectHandlers() {
     connect(sender, signal, this, [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
   };
   bind(Button1, &QPushButton::clicked, &TForm1::Button1Click);
-  bind(SpeedButton1, &QToolButton::clicked, &TForm1::SpeedButton1Click);
-  bind(SpeedButton2, &QToolButton::clicked, &TForm1::SpeedButton2Click);
-  bind(SpeedButton3, &QToolButton::clicked, &TForm1::SpeedButton3Click);
-  bind(SpeedButton4, &QToolButton::clicked, &TForm1::SpeedButton4Click);
-  bind(SpeedButton5, &QToolButton::clicked, &TForm1::SpeedButton5Click);
-  bind(SpeedButton6, &QToolButton::clicked, &TForm1::SpeedButton6Click);
-  bind(SpeedButton7, &QToolButton::clicked, &TForm1::SpeedButton7Click);
-  bind(SpeedButton8, &QToolButton::clicked, &TForm1::SpeedButton8Click);
-  bind(SpeedButton9, &QToolButton::clicked, &TForm1::SpeedButton9Click);
-  bind(SpeedButton10, &QToolButton::clicked, &TForm1::SpeedButton10Click);
-  bind(SpeedButton11, &QToolButton::clicked, &TForm1::SpeedButton11Click);
-  bind(SpeedButton12, &QToolButton::clicked, &TForm1::SpeedButton12Click);
-  bind(SpeedButton13, &QToolButton::clicked, &TForm1::SpeedButton13Click);
+  for (const ToolbarButton& entry : kToolbar) bind(this->*entry.button, &QToolButton::clicked, entry.click);
   bind(MenuItem1, &QAction::triggered, &TForm1::MenuItem1Click);
   bind(MenuItem2, &QAction::triggered, &TForm1::MenuItem2Click);
   bind(MenuItem3, &QAction::triggered, &TForm1::MenuItem3Click);
@@ -172,8 +144,7 @@ void TForm1::ConnectHandlers() {
 
 void TForm1::FormCreate() {
   PlatformMode = BuiltPlatformMode();
-  if (PlatformMode == "linux") PathSeparator = "/";
-  if (PlatformMode == "win") PathSeparator = "\\";
+  PathSeparator = PathSeparatorOf(PlatformMode);
   // Start-up load: its first failure ends it silently.
   try {
     ProgramPath = ParamStr(0);
@@ -201,9 +172,12 @@ void TForm1::SetStatusText(const std::string& text) {
 
 void TForm1::SetCaption(const std::string& text) { setWindowTitle(QString::fromStdString(text)); }
 
-TProcessUTF8& TForm1::Runner(int number) {
-  if (number == 2) return *ProcessUTF8_2;
-  if (number == 3) return *ProcessUTF8_3;
+TProcessUTF8& TForm1::Runner(RunnerId id) {
+  switch (id) {
+    case RunnerId::Script: return *ProcessUTF8_2;
+    case RunnerId::Window: return *ProcessUTF8_3;
+    case RunnerId::Main: break;
+  }
   return *ProcessUTF8_1;
 }
 

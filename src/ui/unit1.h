@@ -12,8 +12,8 @@
 #include <memory>
 #include <string>
 
-#include "build/build_host.h"
-#include "build/process_runner.h"
+#include "core/toolchain/build_host.h"
+#include "core/toolchain/process_runner.h"
 #include "ui/file_dialogs.h"
 #include "ui/status_bar.h"
 #include "ui/syn_edit.h"
@@ -104,10 +104,11 @@ class TForm1 : public QWidget, public BuildHost {
   void SaveCurrentFile() override;
   void SetStatusText(const std::string& text) override;
   void SetCaption(const std::string& text) override;
-  TProcessUTF8& Runner(int number) override;
+  TProcessUTF8& Runner(RunnerId id) override;
 
  private:
   void BuildImageList();
+  void BuildToolbar();  // from the table in toolbar.h
   void BuildPopupMenu();
   void ConnectHandlers();
   void CreateEditorCompanions();
@@ -115,8 +116,5 @@ class TForm1 : public QWidget, public BuildHost {
 
   std::unique_ptr<Ui::TForm1> ui_;
 };
-
-// The one main window, set as soon as it exists.
-extern TForm1* Form1;
 
 }  // namespace csedit

@@ -1,27 +1,17 @@
 // The editing commands of the main window: the context menu, the template
 // and font buttons, and the editor's completion companions.
-#include "app/errors.h"
-#include "app/program_state.h"
-#include "ui/completion/editor_templates.h"
-#include "ui/completion/font_size.h"
+#include "core/program/errors.h"
+#include "core/program/program_state.h"
+#include "core/editing/editor_templates.h"
+#include "core/editing/font_size.h"
 #include "ui/completion/syn_auto_complete.h"
 #include "ui/completion/syn_completion.h"
-#include "ui/completion/word_list.h"
+#include "ui/editor/sci_view.h"
+#include "core/completion/word_list.h"
 #include "ui/unit1.h"
 
 namespace csedit {
 namespace {
-
-class UndoGroup {
- public:
-  explicit UndoGroup(TSynEdit& editor) : editor_(editor) { editor_.beginUndoAction(); }
-  ~UndoGroup() { editor_.endUndoAction(); }
-  UndoGroup(const UndoGroup&) = delete;
-  UndoGroup& operator=(const UndoGroup&) = delete;
-
- private:
-  TSynEdit& editor_;
-};
 
 // Changes the editor font by whole points. The size has no bound: below 1
 // point the height goes on by the same rules (0, then positive values), and the
@@ -57,7 +47,8 @@ void TForm1::MenuItem6Click() { SynEdit1->undo(); }
 void TForm1::MenuItem7Click() { SynEdit1->redo(); }
 
 void TForm1::MenuItem8Click() {
-  UndoGroup group(*SynEdit1);
+  editor::SciView view(*SynEdit1);
+  editor::UndoStep step(view);
   const int below = SynEdit1->CaretLine();
   SynEdit1->LinesInsert(below, std::string(kPauseCommentLine));
   SynEdit1->LinesInsert(below + 1, std::string(kPauseLine));
@@ -65,7 +56,8 @@ void TForm1::MenuItem8Click() {
 
 void TForm1::SpeedButton5Click() {
   // One undo step takes the whole replacement back.
-  UndoGroup group(*SynEdit1);
+  editor::SciView view(*SynEdit1);
+  editor::UndoStep step(view);
   SynEdit1->LinesClear();
   for (std::string_view line : kConsoleProgramTemplate) SynEdit1->LinesAdd(std::string(line));
 }

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
-#include "app/error_dialog.h"
-#include "app/program_state.h"
+#include "core/program/command_line.h"
+#include "core/program/error_report.h"
+#include "core/program/program_state.h"
 #include "platform/working_directory.h"
 #include "ui/file_dialogs.h"
 #include "ui/unit1.h"

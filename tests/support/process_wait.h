@@ -3,7 +3,7 @@
 #include <QTest>
 #include <string>
 
-#include "build/process_runner.h"
+#include "core/toolchain/process_runner.h"
 #include "support/watchdog.h"
 
 namespace testsupport {

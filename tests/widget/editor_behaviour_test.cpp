@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "editor_marked_text.h"
-#include "files/text_file.h"
+#include "core/files/text_file.h"
 #include "support/temp_dir.h"
 #include "ui/editor/gutter.h"
 

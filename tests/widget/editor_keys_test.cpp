@@ -13,8 +13,8 @@
 
 #include "editor_marked_text.h"
 #include "support/form_fixture.h"
-#include "ui/editor/key_table.h"
-#include "ui/editor/virtual_keys.h"
+#include "core/editing/key_table.h"
+#include "core/editing/virtual_keys.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// The popup list's look, size and place under the caret.
 #include "ui/completion/completion_popup.h"
 
 #include <QApplication>

@@ -1,6 +1,9 @@
+// Reading the caret line and editing at the caret through QScintilla.
 #include "ui/completion/editor_caret.h"
 
 #include <Qsci/qsciscintilla.h>
+
+#include "ui/editor/sci_view.h"
 
 namespace csedit {
 namespace {
@@ -44,17 +47,6 @@ std::string VirtualBlanks(const CaretPlace& place, std::size_t column) {
   return column > place.text.size() ? std::string(column - place.text.size(), ' ') : std::string();
 }
 
-class UndoGroup {
- public:
-  explicit UndoGroup(QsciScintilla& editor) : editor_(editor) { editor_.beginUndoAction(); }
-  ~UndoGroup() { editor_.endUndoAction(); }
-  UndoGroup(const UndoGroup&) = delete;
-  UndoGroup& operator=(const UndoGroup&) = delete;
-
- private:
-  QsciScintilla& editor_;
-};
-
 }  // namespace
 
 CaretPlace ReadCaretPlace(QsciScintilla& editor) {
@@ -70,7 +62,8 @@ CaretPlace ReadCaretPlace(QsciScintilla& editor) {
 
 void ReplaceInCaretLine(QsciScintilla& editor, const CaretPlace& place, ByteRange range,
                         std::string_view text, std::size_t caretOffset) {
-  UndoGroup group(editor);
+  editor::SciView view(editor);
+  editor::UndoStep step(view);
   const std::size_t lineEnd = place.text.size();
   std::string replacement = VirtualBlanks(place, range.start);
   const std::size_t start = std::min(range.start, lineEnd);

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/completion/word_rules.h"
+#include "core/completion/word_rules.h"
 
 class QsciScintilla;
 

@@ -1,12 +1,14 @@
+// Shift+Space on the editor: finding and typing a keyword template.
 #include "ui/completion/syn_auto_complete.h"
 
 #include <Qsci/qsciscintilla.h>
 
 #include <QKeyEvent>
 
-#include "ui/completion/auto_complete_list.h"
+#include "core/completion/auto_complete_list.h"
+#include "core/editing/chord_modifiers.h"
 #include "ui/completion/editor_caret.h"
-#include "ui/completion/word_rules.h"
+#include "core/completion/word_rules.h"
 
 namespace csedit {
 
@@ -32,9 +34,7 @@ bool TSynAutoComplete::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
   }
   const auto& key = *static_cast<QKeyEvent*>(event);
-  const auto chordModifiers =
-      key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-  if (key.key() != Qt::Key_Space || chordModifiers != Qt::ShiftModifier || editor_->isReadOnly()) {
+  if (key.key() != Qt::Key_Space || ChordModifiers(key.modifiers()) != Qt::ShiftModifier || editor_->isReadOnly()) {
     return QObject::eventFilter(watched, event);
   }
   event->accept();

@@ -1,22 +1,22 @@
+// Ctrl+Space on the editor: the popup, its keys and accepting an entry.
 #include "ui/completion/syn_completion.h"
 
 #include <Qsci/qsciscintilla.h>
 
 #include <QKeyEvent>
 
-#include "ui/completion/case_match.h"
+#include "core/completion/case_match.h"
+#include "core/editing/chord_modifiers.h"
 #include "ui/completion/completion_popup.h"
 #include "ui/completion/editor_caret.h"
-#include "ui/completion/popup_keys.h"
-#include "ui/completion/word_rules.h"
+#include "core/completion/popup_keys.h"
+#include "core/completion/word_rules.h"
 
 namespace csedit {
 namespace {
 
 bool IsChord(const QKeyEvent& key, Qt::KeyboardModifier modifier) {
-  const auto chordModifiers =
-      key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-  return key.key() == Qt::Key_Space && chordModifiers == modifier;
+  return key.key() == Qt::Key_Space && ChordModifiers(key.modifiers()) == modifier;
 }
 
 std::string ToUtf8(const QString& text) {

@@ -1,3 +1,4 @@
+// Setting, clearing and jumping to bookmarks 0 to 9.
 #include "ui/editor/bookmarks.h"
 
 #include "ui/editor/gutter.h"

@@ -3,7 +3,7 @@
 // bookmark's digit in the gutter.
 #include <array>
 
-#include "ui/editor/line_tracker.h"
+#include "core/editing/line_tracker.h"
 #include "ui/editor/sci_view.h"
 
 namespace csedit::editor {

@@ -1,9 +1,10 @@
+// Highlighting the bracket pair at the caret and jumping between them.
 #include "ui/editor/brackets.h"
 
 #include <algorithm>
 #include <string>
 
-#include "ui/editor/bracket_match.h"
+#include "core/editing/bracket_match.h"
 
 namespace csedit::editor {
 namespace {

@@ -1,3 +1,4 @@
+// Caret moves with and without selection, by character, word, line and page.
 #include "ui/editor/caret_moves.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Marking edited and saved lines in the gutter.
 #include "ui/editor/change_marks.h"
 
 #include "ui/editor/gutter.h"

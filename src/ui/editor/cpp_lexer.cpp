@@ -1,3 +1,4 @@
+// The C/C++ lexer's colours and font on the editor.
 #include "ui/editor/cpp_lexer.h"
 
 #include <Qsci/qsciscintilla.h>

@@ -1,9 +1,10 @@
+// The editing commands of the key table that Scintilla lacks.
 #include "ui/editor/edit_commands.h"
 
 #include <algorithm>
 #include <string>
 
-#include "ui/editor/indent_rules.h"
+#include "core/editing/indent_rules.h"
 
 namespace csedit::editor {
 namespace {

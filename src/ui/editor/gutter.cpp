@@ -1,3 +1,4 @@
+// The gutter's columns and the pictures of its markers.
 #include "ui/editor/gutter.h"
 
 #include <Qsci/qsciscintilla.h>

@@ -1,3 +1,4 @@
+// The typed Scintilla view: positions, lines, text and selection.
 #include "ui/editor/sci_view.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-#include "ui/editor/indent_rules.h"
+#include "core/editing/indent_rules.h"
 
 namespace csedit::editor {
 

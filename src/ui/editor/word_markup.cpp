@@ -1,3 +1,4 @@
+// Marking the occurrences of a word on the lines on screen.
 #include "ui/editor/word_markup.h"
 
 #include <QColor>

@@ -1,0 +1,12 @@
+#pragma once
+// The modifiers that make a key chord: Shift, Ctrl, Alt and Meta. The keypad
+// and group-switch flags come with some keys and never change a chord.
+#include <QtCore/qnamespace.h>
+
+namespace csedit {
+
+inline Qt::KeyboardModifiers ChordModifiers(Qt::KeyboardModifiers modifiers) {
+  return modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
+}  // namespace csedit

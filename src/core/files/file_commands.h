@@ -1,0 +1,24 @@
+#pragma once
+// The open, save, save-as and re-encoding commands.
+#include <string>
+
+#include "core/files/line_store.h"
+
+namespace csedit {
+
+class FileHost {
+ public:
+  virtual ~FileHost() = default;
+  virtual LineStore& Lines() = 0;
+  // Show the dialog; true when confirmed, with the chosen full path.
+  virtual bool ExecuteOpenDialog(std::string& fileName) = 0;
+  virtual bool ExecuteSaveDialog(std::string& fileName) = 0;
+  virtual void SetCaption(const std::string& caption) = 0;
+};
+
+void OpenCommand(FileHost& host);          // SpeedButton6
+void SaveCommand(FileHost& host);          // SpeedButton4
+void SaveAsCommand(FileHost& host);        // SpeedButton3
+void ReencodeCommand(FileHost& host);      // Button1: CP1251toUTF8
+
+}  // namespace csedit

@@ -1,0 +1,19 @@
+#pragma once
+// Reading a file into the editor's lines and writing them back.
+#include <string>
+
+#include "core/files/line_store.h"
+
+namespace csedit {
+
+// Replaces the lines with those of the named file. If the file cannot be
+// opened, raises EFOpenError and the lines are unchanged; a read error after
+// that raises EReadError with the lines read so far in place.
+void LoadEditorLines(LineStore& editor, const std::string& fileName);
+
+// Writes the lines to the named file, each followed by CR LF. Raises
+// EFCreateError (nothing written, the old file as it was) or EWriteError (the
+// old file as it was). Only after success are the lines marked as saved.
+void SaveEditorLines(LineStore& editor, const std::string& fileName);
+
+}  // namespace csedit

@@ -1,0 +1,89 @@
+// Splitting a Windows command line and holding the program's arguments.
+#include "core/program/command_line.h"
+
+#include "platform/working_directory.h"
+#ifdef _WIN32
+#include <windows.h>
+
+#include "platform/utf16_win.h"
+#endif
+
+namespace csedit {
+namespace {
+
+struct Arguments {
+  std::string executable;
+  std::vector<std::string> items;  // items[0] is argument 1
+};
+
+Arguments& TheArguments() {
+  static Arguments arguments;
+  return arguments;
+}
+
+bool IsSeparator(char c) {
+  auto code = static_cast<unsigned char>(c);
+  return code >= 1 && code <= 32;
+}
+
+}  // namespace
+
+std::vector<std::string> SplitCommandLine(std::string_view text) {
+  std::vector<std::string> items;
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  for (;;) {
+    while (i < n && IsSeparator(text[i])) ++i;
+    if (i >= n) break;
+    std::string item;
+    bool quoted = false;
+    while (i < n) {
+      char c = text[i];
+      if (c == '"') {
+        if (i + 1 < n && text[i + 1] == '"') {
+          i += 2;  // a pair adds nothing and leaves quotation as it was
+          continue;
+        }
+        quoted = !quoted;  // a final lone quote is dropped the same way
+        ++i;
+        continue;
+      }
+      if (!quoted && IsSeparator(c)) break;
+      item.push_back(c);
+      ++i;
+    }
+    items.push_back(std::move(item));
+  }
+  return items;
+}
+
+void SetArguments(std::string executablePath, std::vector<std::string> arguments) {
+  TheArguments().executable = std::move(executablePath);
+  TheArguments().items = std::move(arguments);
+}
+
+std::string ParamStr(int n) {
+  const Arguments& arguments = TheArguments();
+  if (n == 0) return arguments.executable;
+  if (n < 0 || static_cast<std::size_t>(n) > arguments.items.size()) return {};
+  return arguments.items[static_cast<std::size_t>(n) - 1];
+}
+
+int ParamCount() { return static_cast<int>(TheArguments().items.size()); }
+
+void InitArguments(int argc, char** argv) {
+  std::vector<std::string> items;
+#ifdef _WIN32
+  (void)argc;
+  (void)argv;
+  items = SplitCommandLine(platform::ToUtf8(::GetCommandLineW()));
+  if (!items.empty()) items.erase(items.begin());
+#else
+  for (int i = 1; i < argc; ++i) items.emplace_back(argv[i]);
+#endif
+  std::string executable = platform::ExecutablePath();
+  if (executable.empty() && argc > 0) executable = argv[0];
+  SetArguments(std::move(executable), std::move(items));
+}
+
+}  // namespace csedit

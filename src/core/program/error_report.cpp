@@ -1,0 +1,64 @@
+// Catching a handler's error and handing its message to the reporter in force.
+#include "core/program/error_report.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+namespace csedit {
+namespace {
+
+ErrorReporter& Reporter() {
+  static ErrorReporter reporter;
+  return reporter;
+}
+
+ErrorReporter& DefaultReporter() {
+  static ErrorReporter reporter;
+  return reporter;
+}
+
+}  // namespace
+
+std::string ErrorDialogText(const std::string& message) {
+  std::string text = message;
+  if (text.empty() || text.back() != '.') text += '.';
+  return text + "\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Abort to kill the program.";
+}
+
+std::string ErrorDialogTitle(const std::string& executablePath) {
+  std::string::size_type slash = executablePath.find_last_of("/\\");
+  std::string name = slash == std::string::npos ? executablePath : executablePath.substr(slash + 1);
+  std::string::size_type dot = name.rfind('.');
+  if (dot != std::string::npos && dot > 0) name.erase(dot);
+  if (name.empty()) name = QCoreApplication::applicationName().toStdString();
+  return name;
+}
+
+void ShowError(const std::string& message) {
+  if (Reporter()) {
+    Reporter()(message);
+  } else if (DefaultReporter()) {
+    DefaultReporter()(message);
+  } else {
+    // No window to show it in: a program without the window layer.
+    std::fprintf(stderr, "%s\n", message.c_str());
+  }
+}
+
+ErrorReporter SetErrorReporter(ErrorReporter reporter) {
+  ErrorReporter old = std::move(Reporter());
+  Reporter() = std::move(reporter);
+  return old;
+}
+
+void SetDefaultErrorReporter(ErrorReporter reporter) { DefaultReporter() = std::move(reporter); }
+
+void RunGuarded(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    ShowError(error.what());
+  }
+}
+
+}  // namespace csedit

@@ -1,0 +1,11 @@
+// The program state's storage.
+#include "core/program/program_state.h"
+
+namespace csedit {
+
+Mode PlatformMode = BuiltPlatformMode();
+std::string PathSeparator;
+std::string ProgramPath;
+std::string CurrentFileName;
+
+}  // namespace csedit

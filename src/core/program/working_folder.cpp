@@ -1,0 +1,15 @@
+// Entering a folder, with the working-directory error kinds.
+#include "core/program/working_folder.h"
+
+#include "core/program/errors.h"
+#include "platform/io_errors.h"
+#include "platform/working_directory.h"
+
+namespace csedit {
+
+void EnterDirectory(const std::string& directory) {
+  int error = platform::ChangeDirectory(directory);
+  if (error != 0) throw EInOutError(platform::InOutErrorMessage(error));
+}
+
+}  // namespace csedit

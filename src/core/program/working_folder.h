@@ -1,0 +1,11 @@
+#pragma once
+// Entering a folder as the process's working directory, as the file and the
+// compile, run and script commands do.
+#include <string>
+
+namespace csedit {
+
+// Enters a directory; raises EInOutError with the system's message.
+void EnterDirectory(const std::string& directory);
+
+}  // namespace csedit

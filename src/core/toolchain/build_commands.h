@@ -1,0 +1,37 @@
+#pragma once
+// The compile and run commands and the build-and-run script commands, in the
+// platform mode in force (PlatformMode). Each one first enters the directory
+// part of CurrentFileName (left as it is when that is empty) and stays there;
+// the programs started inherit it.
+#include <string>
+
+#include "core/program/errors.h"
+#include "core/toolchain/build_host.h"
+
+namespace csedit {
+
+// Compile: save, show the compiler's command line, start it on the main
+// runner and wait for its end.
+void CompileConsoleCommand(BuildHost& host);     // SpeedButton1
+void CompileWindowCommand(BuildHost& host);      // SpeedButton10
+// Run: show the program's command line and start it without waiting (the
+// main runner; the window runner, with no console, for a window program
+// under mono).
+void RunProgramCommand(BuildHost& host);         // SpeedButton2
+void RunWindowProgramCommand(BuildHost& host);   // SpeedButton11
+// Compile, then run only when the compiler succeeded.
+void CompileThenRunCommand(BuildHost& host);     // SpeedButton7
+// Scripts: save, enter the directory again, set the caption to the name part,
+// write compile_run.bat or compile_run.sh into the working directory and
+// start it on the script runner.
+void ConsoleScriptCommand(BuildHost& host);      // SpeedButton8
+void WindowScriptCommand(BuildHost& host);       // SpeedButton9
+
+// A file name that a script cannot carry unquoted without the command
+// interpreter acting on it; raised before anything is saved or written.
+class EUnsafeFileName : public EError {
+ public:
+  explicit EUnsafeFileName(const std::string& message) : EError("EUnsafeFileName", message) {}
+};
+
+}  // namespace csedit

@@ -1,0 +1,28 @@
+#pragma once
+// What the compile, run and script commands need of the main window.
+#include <string>
+
+namespace csedit {
+
+class TProcessUTF8;
+
+// The window's three process runners.
+enum class RunnerId {
+  Main,    // ProcessUTF8_1: the compiler and the programs, in a console of their own
+  Script,  // ProcessUTF8_2: the build-and-run scripts
+  Window,  // ProcessUTF8_3: a window program under mono, with no console
+};
+
+class BuildHost {
+ public:
+  virtual ~BuildHost() = default;
+  // Writes the editor's lines to CurrentFileName (raises on failure).
+  virtual void SaveCurrentFile() = 0;
+  // The status bar's text.
+  virtual void SetStatusText(const std::string& text) = 0;
+  // The window's caption.
+  virtual void SetCaption(const std::string& text) = 0;
+  virtual TProcessUTF8& Runner(RunnerId id) = 0;
+};
+
+}  // namespace csedit

@@ -1,0 +1,135 @@
+// The bytes of the build-and-run scripts and the names they refuse.
+#include "core/toolchain/scripts.h"
+
+#include "core/toolchain/mode_commands.h"
+
+namespace csedit {
+namespace {
+
+std::string Words(std::string_view first, std::string_view second) {
+  return std::string(first) + " " + std::string(second);
+}
+
+std::string_view SwitchOf(const ModeCommands& commands, ProgramKind kind) {
+  return kind == ProgramKind::Console ? commands.consoleSwitch : commands.windowSwitch;
+}
+
+std::vector<std::string> BatLines(ProgramKind kind, std::string_view namePart) {
+  const ModeCommands& commands = kWinCommands;
+  return {
+      "echo off",
+      "",
+      "REM /target:winexe Создание программы Windows.",
+      "REM /target:library Создание библиотеки кодов.",
+      "REM /target:exe Создание EXE-файла.",
+      "",
+      "set mainclass=" + std::string(namePart),
+      "set path=\"" + std::string(commands.compilerFolder) + "\";%path%",
+      "",
+      "echo ------------------------compiling program----------- ",
+      "echo. ",
+      Words(commands.compiler, SwitchOf(commands, kind)) + "  *.cs",
+      "echo. ",
+      "echo ------------------------run program--------------",
+      "echo. ",
+      ProgramFileName(Mode::Win, namePart),
+      "echo. ",
+      "echo ------------------------end program--------------",
+      "echo. ",
+      "pause",
+  };
+}
+
+std::vector<std::string> ShLines(ProgramKind kind, std::string_view namePart) {
+  const ModeCommands& commands = kLinuxCommands;
+  const std::string blankEcho = "echo \" \"";
+  const std::string rule = "echo \"-----------------------------------------------\"";
+  // Unlike the compile command line, one blank before the window program's name.
+  const std::string compile = Words(Words(commands.compiler, SwitchOf(commands, kind)), namePart);
+  return {
+      "#!/bin/bash",
+      blankEcho,
+      blankEcho,
+      blankEcho,
+      blankEcho,
+      "",
+      "echo \"------------------------Mono version-----------\"",
+      Words(commands.runtime, "--version "),
+      rule,
+      blankEcho,
+      "echo \"------------------------compiling program-----------\"",
+      blankEcho,
+      compile,
+      blankEcho,
+      rule,
+      blankEcho,
+      "echo \"------------------------run program--------------\"",
+      Words(commands.runtime, ProgramFileName(Mode::Linux, namePart)),
+      blankEcho,
+      "echo \"------------------------end program--------------\"",
+      blankEcho,
+  };
+}
+
+bool IsLiteralByte(unsigned char c) {
+  if (c >= 0x80) return true;  // part of a non-ASCII letter
+  if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
+  return c == ' ' || c == '.' || c == '-' || c == '_' || c == '+' || c == ',';
+}
+
+std::string Shown(unsigned char c) {
+  switch (c) {
+    case '\n': return "a line break";
+    case '\r': return "a carriage return";
+    case '\t': return "a tab";
+    default: break;
+  }
+  if (c < 0x20 || c == 0x7f) return "a control character";
+  return "\"" + std::string(1, static_cast<char>(c)) + "\"";
+}
+
+}  // namespace
+
+std::string ScriptFileName(Mode mode) { return std::string(CommandsOf(mode).scriptName); }
+
+std::vector<std::string> ScriptLines(Mode mode, ProgramKind kind, std::string_view namePart) {
+  return mode == Mode::Win ? BatLines(kind, namePart) : ShLines(kind, namePart);
+}
+
+LineBreak NativeLineBreak() {
+#ifdef _WIN32
+  return LineBreak::CrLf;
+#else
+  return LineBreak::Lf;
+#endif
+}
+
+LineBreak ScriptLineBreak(Mode mode, LineBreak systemLineBreak) {
+  return mode == Mode::Linux ? systemLineBreak : LineBreak::CrLf;
+}
+
+std::string ScriptBytes(const std::vector<std::string>& lines, LineBreak lineBreak) {
+  const char* ending = lineBreak == LineBreak::CrLf ? "\r\n" : "\n";
+  std::string bytes;
+  for (const auto& line : lines) {
+    bytes += line;
+    bytes += ending;
+  }
+  return bytes;
+}
+
+std::string_view::size_type FirstUnsafeNameByte(std::string_view namePart) {
+  for (std::string_view::size_type i = 0; i < namePart.size(); ++i) {
+    if (!IsLiteralByte(static_cast<unsigned char>(namePart[i]))) return i;
+  }
+  return std::string_view::npos;
+}
+
+std::string UnsafeScriptNameMessage(std::string_view namePart, std::string_view::size_type offset) {
+  return "No build script was written: the file name \"" + std::string(namePart) + "\" contains " +
+         Shown(static_cast<unsigned char>(namePart[offset])) +
+         ", which the command interpreter would not take literally. Rename the file to use only "
+         "letters, digits, blanks, dots, hyphens, underscores, plus signs and commas.";
+}
+
+}  // namespace csedit

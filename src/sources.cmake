@@ -1,0 +1,89 @@
+# The source lists of the layers, kept in one place. The build (src/CMakeLists.txt),
+# the fuzzers (fuzz/CMakeLists.txt) and the mingw-w64 check
+# (tools/check-windows-build.sh) all read them. Paths are relative to src/.
+#
+# Run as a script to print lists, one path a line:
+#   cmake -DPRINT="CSEDIT_PLATFORM_COMMON;CSEDIT_PLATFORM_WIN" -P src/sources.cmake
+
+# Plain C++ with no Qt; one file per platform where the systems differ.
+set(CSEDIT_PLATFORM_COMMON
+  platform/io_errors.cpp
+  platform/path_parts.cpp
+  platform/process_arguments.cpp
+  platform/process_terminal.cpp)
+set(CSEDIT_PLATFORM_POSIX
+  platform/file_io_posix.cpp
+  platform/process_posix.cpp
+  platform/working_directory_posix.cpp)
+set(CSEDIT_PLATFORM_WIN
+  platform/file_io_win.cpp
+  platform/process_win.cpp
+  platform/working_directory_win.cpp)
+
+# The core's platform mode, command lines and scripts: plain C++ with no Qt,
+# so that the mingw-w64 check can compile them without a Qt for Windows.
+set(CSEDIT_CORE_PLAIN
+  core/program/platform_mode.cpp
+  core/toolchain/command_lines.cpp
+  core/toolchain/scripts.cpp)
+
+# Everything without a widget: the program state, files, the compile and run
+# commands, the editing rules and the completion rules. QtCore at most.
+set(CSEDIT_CORE
+  core/program/command_line.cpp
+  core/program/error_report.cpp
+  core/program/errors.cpp
+  core/program/program_state.cpp
+  core/program/working_folder.cpp
+  core/files/cp1251.cpp
+  core/files/file_commands.cpp
+  core/files/text_file.cpp
+  core/files/text_format.cpp
+  ${CSEDIT_CORE_PLAIN}
+  core/toolchain/build_commands.cpp
+  core/toolchain/process_runner.cpp
+  core/editing/bracket_match.cpp
+  core/editing/font_size.cpp
+  core/editing/indent_rules.cpp
+  core/editing/key_table.cpp
+  core/editing/virtual_keys.cpp
+  core/completion/auto_complete_list.cpp
+  core/completion/case_match.cpp
+  core/completion/popup_keys.cpp
+  core/completion/word_list.cpp
+  core/completion/word_rules.cpp)
+
+# The widgets: the main window, the editor on QScintilla, the completion popup,
+# the dialogs and the waiting for outside programs.
+set(CSEDIT_UI
+  ui/error_dialog.cpp
+  ui/file_dialogs.cpp
+  ui/form1.ui
+  ui/input_hold.cpp
+  ui/process_wait.cpp
+  ui/status_bar.cpp
+  ui/syn_edit.cpp
+  ui/unit1.cpp
+  ui/unit1_editing.cpp
+  ui/editor/bookmarks.cpp
+  ui/editor/brackets.cpp
+  ui/editor/caret_moves.cpp
+  ui/editor/change_marks.cpp
+  ui/editor/cpp_lexer.cpp
+  ui/editor/edit_commands.cpp
+  ui/editor/gutter.cpp
+  ui/editor/sci_view.cpp
+  ui/editor/syn_edit_keys.cpp
+  ui/editor/word_markup.cpp
+  ui/completion/completion_popup.cpp
+  ui/completion/editor_caret.cpp
+  ui/completion/syn_auto_complete.cpp
+  ui/completion/syn_completion.cpp)
+
+if(CMAKE_SCRIPT_MODE_FILE AND DEFINED PRINT)
+  foreach(_list IN LISTS PRINT)
+    foreach(_file IN LISTS ${_list})
+      execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${_file}")
+    endforeach()
+  endforeach()
+endif()

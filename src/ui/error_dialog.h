@@ -1,0 +1,14 @@
+#pragma once
+// The application's standard error dialog: title, text, OK and Abort.
+#include <string>
+
+namespace csedit {
+
+// Shows the modal dialog for an error message. OK returns; Abort ends the
+// program at once with status 0.
+void ShowErrorDialog(const std::string& message);
+
+// Makes the dialog the default error reporter (core/program/error_report.h).
+void InstallErrorDialog();
+
+}  // namespace csedit

@@ -1,0 +1,40 @@
+// The process runners' wait as a local event loop that holds back user input.
+#include "ui/process_wait.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
+
+#include "core/toolchain/process_runner.h"
+#include "ui/input_hold.h"
+
+namespace csedit {
+namespace {
+
+constexpr int kPollMilliseconds = 15;
+
+}  // namespace
+
+void WaitKeepingWindowPainted(const std::function<bool()>& running) {
+  if (QCoreApplication::instance() == nullptr) {
+    while (running()) QThread::msleep(kPollMilliseconds);
+    return;
+  }
+  // A local event loop keeps the window painting; it leaves the window
+  // system's input queued, and InputHold keeps back any other input, so no
+  // command runs before this one has finished.
+  InputHold hold;
+  QEventLoop loop;
+  QTimer poll;
+  poll.setInterval(kPollMilliseconds);
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    if (!running()) loop.quit();
+  });
+  poll.start();
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void InstallProcessWait() { SetProcessWaiter(WaitKeepingWindowPainted); }
+
+}  // namespace csedit

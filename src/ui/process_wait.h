@@ -1,0 +1,15 @@
+#pragma once
+// Waiting for an outside program on the GUI thread: the window keeps painting,
+// no command of the window starts, and the user's input is handled afterwards.
+#include <functional>
+
+namespace csedit {
+
+// Runs a local event loop until 'running' says false. Without an application
+// object it sleeps between looks instead.
+void WaitKeepingWindowPainted(const std::function<bool()>& running);
+
+// Makes it the process runners' waiter (core/toolchain/process_runner.h).
+void InstallProcessWait();
+
+}  // namespace csedit

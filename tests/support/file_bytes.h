@@ -1,0 +1,15 @@
+#pragma once
+// The file form of a list of lines, as the tests expect it: every line
+// followed by CR LF.
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+inline std::string FileBytesFromLines(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const auto& line : lines) out.append(line).append("\r\n");
+  return out;
+}
+
+}  // namespace testsupport

@@ -1,0 +1,257 @@
+// The process runner on Linux with real processes: words reach the program
+// as arguments without a shell, failures give the system's error number,
+// waiting waits, a console program gets a terminal window when the desktop has
+// one, and no ended process is left behind as a zombie.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdlib>
+#include <dirent.h>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "core/program/errors.h"
+#include "core/toolchain/process_runner.h"
+#include "platform/process.h"
+#include "support/environment.h"
+#include "support/process_wait.h"
+
+namespace csedit {
+namespace {
+
+bool Exists(const std::string& path) {
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteExecutable(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+  ::chmod(path.c_str(), 0755);
+}
+
+// Processes whose parent is this one, ended or not.
+int ChildCount() {
+  int count = 0;
+  DIR* proc = ::opendir("/proc");
+  while (dirent* entry = ::readdir(proc)) {
+    std::string stat = ReadFile(std::string("/proc/") + entry->d_name + "/stat");
+    auto close = stat.rfind(')');
+    if (close == std::string::npos) continue;
+    std::istringstream fields(stat.substr(close + 1));
+    char state = 0;
+    int parent = 0;
+    fields >> state >> parent;
+    if (parent == ::getpid()) ++count;
+  }
+  ::closedir(proc);
+  return count;
+}
+
+// Polls a condition that must become true soon; false if it did not within
+// a generous limit.
+template <typename Condition>
+bool Eventually(Condition condition) {
+  for (int i = 0; i < 1000; ++i) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return condition();
+}
+
+using testsupport::Environment;
+
+// Each test works in a folder of its own, without a desktop unless it sets one.
+class ProcessRunner : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    dir_ = folder_.path().toStdString();
+    char* cwd = ::getcwd(nullptr, 0);
+    oldDirectory_ = cwd;
+    std::free(cwd);
+    ASSERT_EQ(::chdir(dir_.c_str()), 0);
+    environment_.Unset("DISPLAY");
+    environment_.Unset("WAYLAND_DISPLAY");
+    // Runs until the file "go" appears (at most ten seconds), then writes "ended".
+    WriteExecutable(dir_ + "/wait-go.sh",
+                    "#!/bin/sh\nn=0\nwhile [ ! -e go ] && [ $n -lt 200 ]; do sleep 0.05; n=$((n+1)); done\n"
+                    "touch ended\n");
+  }
+  void TearDown() override { ASSERT_EQ(::chdir(oldDirectory_.c_str()), 0); }
+
+  std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+  void Go() const { std::ofstream(Path("go")) << ""; }
+
+  std::string ExecuteError(TProcessUTF8& runner, const std::string& commandLine) {
+    runner.CommandLine = commandLine;
+    try {
+      runner.Execute();
+    } catch (const EProcess& error) {
+      return error.what();
+    }
+    return "started";
+  }
+
+  QTemporaryDir folder_;
+  std::string dir_;
+  std::string oldDirectory_;
+  Environment environment_;
+};
+
+TEST_F(ProcessRunner, WordsReachTheProgramLiterallyWithoutAShell) {
+  TProcessUTF8 runner(ProcessOption::NewConsole);
+  runner.CommandLine = "touch  a;b   $HOME \"q  `x` *";
+  runner.Execute();
+  ASSERT_TRUE(testsupport::EndsWithin(runner, "touch"));
+  for (const char* name : {"a;b", "$HOME", "\"q", "`x`", "*"}) EXPECT_TRUE(Exists(Path(name))) << name;
+}
+
+TEST_F(ProcessRunner, AProgramThatCannotStartGivesTheSystemsErrorNumber) {
+  std::ofstream(Path("plain.txt")) << "not a program";
+  TProcessUTF8 runner(ProcessOption::NewConsole);
+  struct Case {
+    const char* commandLine;
+    const char* message;
+  } cases[] = {
+      {"no-such-program-csedit /t:winexe My Prog.cs",
+       "Failed to execute no-such-program-csedit /t:winexe My Prog.cs : 2"},
+      {"./plain.txt", "Failed to execute ./plain.txt : 13"},
+      {"./", "Failed to execute ./ : 13"},
+      {"", "Failed to execute  : 2"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ExecuteError(runner, c.commandLine), c.message);
+  EXPECT_FALSE(runner.Running());
+}
+
+TEST_F(ProcessRunner, WaitingWaitsForTheLastProcessAndReturnsAtOnceWithoutOne) {
+  TProcessUTF8 runner(ProcessOption::NewConsole);
+  runner.WaitOnExit();  // never started: returns at once
+  EXPECT_FALSE(runner.Running());
+
+  runner.CommandLine = "./wait-go.sh";
+  runner.Execute();
+  EXPECT_TRUE(runner.Running());
+  Go();
+  {
+    testsupport::Waiting waiting("wait-go.sh, which ends within ten seconds of the file go");
+    runner.WaitOnExit();
+  }
+  EXPECT_TRUE(Exists(Path("ended")));
+  EXPECT_FALSE(runner.Running());
+  runner.WaitOnExit();  // already ended: returns at once
+}
+
+TEST_F(ProcessRunner, ProcessesNoLongerHeldAreStillCollected) {
+  {
+    platform::Process process;
+    ASSERT_EQ(process.Start("./wait-go.sh", platform::ConsoleWindow::None), 0);
+    // Starting again lets the first run on by itself.
+    ASSERT_EQ(process.Start("true", platform::ConsoleWindow::None), 0);
+    EXPECT_TRUE(process.WaitFor(testsupport::kProcessLimitMs)) << "true did not end";
+    EXPECT_FALSE(process.Running());
+    ASSERT_EQ(process.Start("./wait-go.sh", platform::ConsoleWindow::None), 0);
+  }  // dropped while it runs
+  EXPECT_EQ(ChildCount(), 2);
+  Go();
+  EXPECT_TRUE(Eventually([] { return ChildCount() == 0; })) << "an ended process was left as a zombie";
+}
+
+// The status of the program itself, with or without a console window; a
+// terminal's own status says nothing about the program inside.
+struct StatusCase {
+  const char* commandLine;
+  std::optional<int> status;
+};
+
+const StatusCase kStatusCases[] = {
+    {"true", 0},
+    {"false", 1},
+    {"./exit3.sh", 3},
+};
+
+void ExpectStatuses(platform::ConsoleWindow console) {
+  std::ofstream("exit3.sh") << "#!/bin/sh\nexit 3\n";
+  ::chmod("exit3.sh", 0755);
+  for (const auto& c : kStatusCases) {
+    platform::Process process;
+    EXPECT_EQ(process.ExitStatus(), std::nullopt) << "before a start";
+    ASSERT_EQ(process.Start(c.commandLine, console), 0) << c.commandLine;
+    ASSERT_TRUE(process.WaitFor(testsupport::kProcessLimitMs)) << c.commandLine << " did not end";
+    EXPECT_EQ(process.ExitStatus(), c.status) << c.commandLine;
+  }
+}
+
+TEST_F(ProcessRunner, TheExitStatusOfTheProgramIsKept) {
+  ExpectStatuses(platform::ConsoleWindow::None);
+  ExpectStatuses(platform::ConsoleWindow::NewKeptOpenOnFailure);  // no desktop: no window to keep
+}
+
+class TerminalWindow : public ProcessRunner {
+ protected:
+  void SetUp() override {
+    ProcessRunner::SetUp();
+    // A stand-in emulator: records its arguments, then runs the program after "-e".
+    // Keys never come: a program waiting for one reads the end of its input.
+    // What the program prints goes to console.txt.
+    WriteExecutable(Path("fake-term"),
+                    "#!/bin/sh\nprintf '%s\\n' \"$@\" > term-args.txt\nshift\nexec \"$@\" < /dev/null > console.txt 2>&1\n");
+    environment_.Set("DISPLAY", ":99");
+    environment_.Set("TERMINAL", Path("fake-term"));
+  }
+};
+
+TEST_F(TerminalWindow, AConsoleProgramRunsInsideTheTerminalAsSeparateArguments) {
+  TProcessUTF8 runner(ProcessOption::NewConsole);
+  runner.CommandLine = "touch x;y  $z";
+  runner.Execute();
+  // The terminal lasts as long as the program.
+  ASSERT_TRUE(testsupport::EndsWithin(runner, "the terminal running touch"));
+  EXPECT_EQ(ReadFile(Path("term-args.txt")), "-e\ntouch\nx;y\n$z\n");
+  EXPECT_TRUE(Exists(Path("x;y")));
+  EXPECT_TRUE(Exists(Path("$z")));
+}
+
+TEST_F(TerminalWindow, TheExitStatusOfTheProgramInsideIsKept) {
+  ExpectStatuses(platform::ConsoleWindow::NewKeptOpenOnFailure);
+  EXPECT_NE(ReadFile(Path("term-args.txt")).find("./exit3.sh"), std::string::npos);
+}
+
+TEST_F(TerminalWindow, NoTerminalOnADesktopIsReported) {
+  environment_.Unset("TERMINAL");
+  environment_.Set("PATH", dir_);  // neither x-terminal-emulator nor any known one
+  TProcessUTF8 runner(ProcessOption::NewConsole);
+  EXPECT_EQ(ExecuteError(runner, "./wait-go.sh"), NoTerminalEmulatorMessage("./wait-go.sh"));
+}
+
+TEST_F(TerminalWindow, NoConsoleNeverOpensOne) {
+  TProcessUTF8 runner(ProcessOption::NoConsole);
+  runner.CommandLine = "touch x";
+  runner.Execute();
+  ASSERT_TRUE(testsupport::EndsWithin(runner, "touch"));
+  EXPECT_TRUE(Exists(Path("x")));
+  EXPECT_FALSE(Exists(Path("term-args.txt")));
+}
+
+TEST_F(TerminalWindow, AMissingProgramIsReportedInsteadOfOpeningAnEmptyTerminal) {
+  TProcessUTF8 runner(ProcessOption::NewConsole);
+  EXPECT_EQ(ExecuteError(runner, "no-such-program-csedit Hello.cs"),
+            "Failed to execute no-such-program-csedit Hello.cs : 2");
+  EXPECT_FALSE(Exists(Path("term-args.txt")));
+}
+
+}  // namespace
+}  // namespace csedit

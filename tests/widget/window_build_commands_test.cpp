@@ -1,0 +1,583 @@
+// Compile, run and the build-and-run scripts through the real window's
+// buttons, with the real Mono compiler and runtime.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/toolchain/command_lines.h"
+#include "core/toolchain/scripts.h"
+#include "core/toolchain/process_runner.h"
+#include "support/form_fixture.h"
+#include "support/process_wait.h"
+#include "support/temp_dir.h"
+#include "support/environment.h"
+
+namespace {
+
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
+using Lines = std::vector<std::string>;
+
+const Lines kHello = {
+    "using System;",
+    "class Hello",
+    "{",
+    "    static void Main()",
+    "    {",
+    "        Console.WriteLine(\"Hello World!\");",
+    "    }",
+    "}",
+};
+
+const Lines kGtkHello = {
+    "using Gtk;",
+    "class Hello",
+    "{",
+    "    static void Main()",
+    "    {",
+    "        Application.Init();",
+    "        Window window = new Window(\"Hello\");",
+    "        window.ShowAll();",
+    "        Application.Run();",
+    "    }",
+    "}",
+};
+
+// Does not compile: mcs reports error CS1525.
+const Lines kBroken = {
+    "class Hello",
+    "{",
+    "    static void Main() { int x = ; }",
+    "}",
+};
+
+// Where the search path finds a program now; empty when it does not.
+std::string ProgramOnPath(const std::string& name) {
+  std::string path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t end = path.find(':', start);
+    std::string candidate = path.substr(start, end - start) + "/" + name;
+    if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+    if (end == std::string::npos) return {};
+    start = end + 1;
+  }
+}
+
+std::string CrLf(const Lines& lines) {
+  std::string bytes;
+  for (const auto& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
+
+// Output of this process (and of the programs it starts meanwhile, which
+// inherit it) goes into a file while this lives.
+class OutputCapture {
+ public:
+  explicit OutputCapture(const std::string& path) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    savedOut_ = ::dup(1);
+    savedErr_ = ::dup(2);
+    int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ::dup2(file, 1);
+    ::dup2(file, 2);
+    ::close(file);
+  }
+  ~OutputCapture() {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::dup2(savedOut_, 1);
+    ::dup2(savedErr_, 2);
+    ::close(savedOut_);
+    ::close(savedErr_);
+  }
+
+ private:
+  int savedOut_;
+  int savedErr_;
+};
+
+using testsupport::Environment;
+
+class BuildCommandsTest : public testsupport::FormTest {
+ protected:
+  void SetUp() override {
+    FormTest::SetUp();
+    root = std::filesystem::canonical(dir.path()).string();
+    // Programs start directly, their output goes where this test's goes.
+    environment.Unset("DISPLAY");
+    environment.Unset("WAYLAND_DISPLAY");
+    platform::ChangeDirectory("/");
+  }
+  void TearDown() override {
+    FormTest::TearDown();
+    csedit::PlatformMode = csedit::BuiltPlatformMode();
+  }
+
+  // The window in "linux" mode with the lines typed in, editing root/name.
+  csedit::TForm1& StartEditing(const Lines& lines, const std::string& name = "Hello.cs") {
+    csedit::TForm1& started = Start();
+    csedit::PlatformMode = csedit::Mode::Linux;
+    csedit::CurrentFileName = name.empty() ? std::string() : root + "/" + name;
+    for (const auto& line : lines) started.SynEdit1->LinesAdd(line);
+    return started;
+  }
+
+  // Clicks a button while capturing what the started program prints, and
+  // waits for that program on the given runner.
+  std::string ClickAndCollect(QToolButton* button, csedit::TProcessUTF8& runner) {
+    std::string path = root + "/output.txt";
+    {
+      OutputCapture capture(path);
+      testsupport::Waiting waiting("the command of the button " + button->objectName().toStdString());
+      button->click();
+    }
+    EXPECT_TRUE(testsupport::EndsWithin(runner, runner.CommandLine)) << runner.CommandLine << " did not end";
+    return ReadBytes(path);
+  }
+
+  std::string Status() const { return form->StatusBar1->SimpleText().toStdString(); }
+  bool Exists(const std::string& name) const { return std::filesystem::exists(root + "/" + name); }
+
+  testsupport::TempDir dir;
+  std::string root;
+  Environment environment;
+};
+
+TEST_F(BuildCommandsTest, ConsoleCompileSavesCompilesAndTheRunButtonRunsTheProgram) {
+  csedit::TForm1& form = StartEditing(kHello);
+  form.SpeedButton1->click();
+  EXPECT_EQ(errors, Lines{});
+  EXPECT_EQ(Status(), "mcs /t:winexe Hello.cs");
+  EXPECT_EQ(platform::CurrentDirectory(), root);
+  EXPECT_EQ(ReadBytes(root + "/Hello.cs"), CrLf(kHello));
+  ASSERT_TRUE(Exists("Hello.exe"));
+
+  std::string output = ClickAndCollect(form.SpeedButton2, *form.ProcessUTF8_1);
+  EXPECT_EQ(errors, Lines{});
+  EXPECT_EQ(Status(), "mono Hello.exe");
+  EXPECT_EQ(output, "Hello World!\n");
+}
+
+TEST_F(BuildCommandsTest, CompileThenRunCompilesFirstAndRunsTheNewProgram) {
+  csedit::TForm1& form = StartEditing(kHello);
+  ASSERT_FALSE(Exists("Hello.exe"));
+  std::string output = ClickAndCollect(form.SpeedButton7, *form.ProcessUTF8_1);
+  EXPECT_EQ(errors, Lines{});
+  EXPECT_TRUE(Exists("Hello.exe"));
+  EXPECT_EQ(Status(), "mono Hello.exe");
+  EXPECT_NE(output.find("Hello World!\n"), std::string::npos) << output;
+}
+
+TEST_F(BuildCommandsTest, CompileThenRunDoesNotStartAnEarlierProgramWhenTheCompileFails) {
+  csedit::TForm1& form = StartEditing(kHello);
+  form.SpeedButton1->click();  // an earlier program that works
+  ASSERT_TRUE(Exists("Hello.exe"));
+  form.SynEdit1->LinesClear();
+  for (const auto& line : kBroken) form.SynEdit1->LinesAdd(line);
+
+  std::string output = ClickAndCollect(form.SpeedButton7, *form.ProcessUTF8_1);
+  EXPECT_EQ(errors, Lines{});
+  EXPECT_EQ(ReadBytes(root + "/Hello.cs"), CrLf(kBroken));
+  EXPECT_NE(output.find("error CS"), std::string::npos) << output;
+  EXPECT_EQ(output.find("Hello World!"), std::string::npos) << "the earlier program ran:\n" << output;
+  EXPECT_EQ(Status(), "mcs /t:winexe Hello.cs");
+  EXPECT_EQ(form.ProcessUTF8_1->CommandLine, "mcs /t:winexe Hello.cs");
+}
+
+TEST_F(BuildCommandsTest, ARelativeNameFromTheCommandLineStillNamesTheFileAfterACompile) {
+  std::filesystem::create_directory(root + "/sub");
+  WriteBytes(root + "/sub/Rel.cs", CrLf(kHello));
+  platform::ChangeDirectory(root);
+  csedit::TForm1& form = Start({"sub/Rel.cs"});
+  csedit::PlatformMode = csedit::Mode::Linux;
+  {
+    testsupport::Waiting waiting("the compiler mcs");
+    form.SpeedButton1->click();
+  }
+  EXPECT_EQ(errors, Lines{});
+  EXPECT_EQ(Status(), "mcs /t:winexe Rel.cs");
+  EXPECT_EQ(ReadBytes(root + "/sub/Rel.cs"), CrLf(kHello));
+  EXPECT_TRUE(Exists("sub/Rel.exe"));
+  form.SynEdit1->LinesAdd("// more");
+  form.SpeedButton4->click();  // a save afterwards writes the same file
+  EXPECT_EQ(errors, Lines{});
+  EXPECT_EQ(ReadBytes(root + "/sub/Rel.cs"), CrLf(kHello) + "// more\r\n");
+  EXPECT_EQ(form.Caption(), "sub/Rel.cs");
+}
+
+TEST_F(BuildCommandsTest, RunWindowProgramUsesTheRunnerWithoutConsole) {
+  csedit::TForm1& form = StartEditing(kHello);
+  form.SpeedButton1->click();
+  std::string output = ClickAndCollect(form.SpeedButton11, *form.ProcessUTF8_3);
+  EXPECT_EQ(errors, Lines{});
+  EXPECT_EQ(Status(), "mono Hello.exe");
+  EXPECT_EQ(form.ProcessUTF8_3->CommandLine, "mono Hello.exe");
+  EXPECT_EQ(form.ProcessUTF8_1->CommandLine, "mcs /t:winexe Hello.cs");
+  EXPECT_EQ(output, "Hello World!\n");
+}
+
+TEST_F(BuildCommandsTest, WindowCompileUsesGtkSharp) {
+  csedit::TForm1& form = StartEditing(kGtkHello);
+  form.SpeedButton10->click();
+  EXPECT_EQ(errors, Lines{});
+  EXPECT_EQ(Status(), "mcs -pkg:gtk-sharp-2.0  Hello.cs");
+  EXPECT_TRUE(Exists("Hello.exe"));
+}
+
+TEST_F(BuildCommandsTest, ScriptButtonsWriteTheScriptAndItsRunPrintsHelloWorld) {
+  csedit::TForm1& form = StartEditing(kHello);
+  form.SetStatusText("before");
+  std::string output = ClickAndCollect(form.SpeedButton8, *form.ProcessUTF8_2);
+  EXPECT_EQ(errors, Lines{});
+  EXPECT_EQ(ReadBytes(root + "/Hello.cs"), CrLf(kHello));
+  std::string script = ReadBytes(root + "/compile_run.sh");
+  EXPECT_EQ(script, csedit::ScriptBytes(csedit::ScriptLines(csedit::Mode::Linux, csedit::ProgramKind::Console, "Hello.cs"),
+                                        csedit::LineBreak::Lf));
+  EXPECT_EQ(std::filesystem::status(root + "/compile_run.sh").permissions(),
+            std::filesystem::perms(0755));  // nobody else may change what the next click runs
+  EXPECT_EQ(form.Caption(), "Hello.cs");
+  EXPECT_EQ(Status(), "before");
+  EXPECT_EQ(form.ProcessUTF8_2->CommandLine, "./compile_run.sh");
+  EXPECT_NE(output.find("Mono version"), std::string::npos) << output;
+  EXPECT_NE(output.find("Hello World!\n"), std::string::npos) << output;
+  EXPECT_TRUE(Exists("Hello.exe"));
+
+  // The window script takes the same file's place.
+  std::filesystem::remove(root + "/Hello.exe");
+  output = ClickAndCollect(form.SpeedButton9, *form.ProcessUTF8_2);
+  EXPECT_EQ(errors, Lines{});
+  EXPECT_EQ(ReadBytes(root + "/compile_run.sh"),
+            csedit::ScriptBytes(csedit::ScriptLines(csedit::Mode::Linux, csedit::ProgramKind::Window, "Hello.cs"),
+                                csedit::LineBreak::Lf));
+  EXPECT_NE(output.find("Hello World!\n"), std::string::npos) << output;
+}
+
+TEST_F(BuildCommandsTest, ABareNameCompilesInTheCurrentFolder) {
+  csedit::TForm1& form = StartEditing(kHello);
+  csedit::CurrentFileName = "Hello.cs";
+  platform::ChangeDirectory(root);
+  form.SpeedButton1->click();
+  EXPECT_EQ(errors, Lines{});
+  EXPECT_EQ(platform::CurrentDirectory(), root);
+  EXPECT_EQ(ReadBytes(root + "/Hello.cs"), CrLf(kHello));
+  EXPECT_TRUE(Exists("Hello.exe"));
+}
+
+TEST_F(BuildCommandsTest, AScriptStartsOnlyAfterTheEarlierOneEndedButIsWrittenAtOnce) {
+  csedit::TForm1& form = StartEditing(kHello);
+  // The earlier script: runs until the file "go" appears (at most ten seconds).
+  WriteBytes(root + "/earlier.sh",
+             "#!/bin/sh\nn=0\nwhile [ ! -e go ] && [ $n -lt 200 ]; do sleep 0.05; n=$((n+1)); done\n");
+  std::filesystem::permissions(root + "/earlier.sh", std::filesystem::perms(0755));
+  platform::ChangeDirectory(root);
+  form.ProcessUTF8_2->CommandLine = "./earlier.sh";
+  form.ProcessUTF8_2->Execute();
+
+  std::string writtenDuringWait;
+  bool earlierRunningThen = false;
+  QTimer::singleShot(0, [&] {
+    writtenDuringWait = ReadBytes(root + "/compile_run.sh");
+    earlierRunningThen = form.ProcessUTF8_2->Running();
+    WriteBytes(root + "/go", "");
+  });
+  std::string output = ClickAndCollect(form.SpeedButton8, *form.ProcessUTF8_2);
+  EXPECT_EQ(errors, Lines{});
+  EXPECT_TRUE(earlierRunningThen);
+  EXPECT_EQ(writtenDuringWait, ReadBytes(root + "/compile_run.sh"));
+  EXPECT_FALSE(writtenDuringWait.empty());
+  EXPECT_EQ(form.ProcessUTF8_2->CommandLine, "./compile_run.sh");
+  EXPECT_NE(output.find("Hello World!\n"), std::string::npos) << output;
+}
+
+TEST_F(BuildCommandsTest, ANameTheShellWouldInterpretIsRefusedBeforeAnythingIsWritten) {
+  csedit::TForm1& form = StartEditing(kHello, "x;touch pwned.cs");
+  std::string caption = form.Caption();
+  form.SpeedButton8->click();
+  EXPECT_EQ(errors, Lines{csedit::UnsafeScriptNameMessage("x;touch pwned.cs", 1)});
+  EXPECT_FALSE(Exists("x;touch pwned.cs"));
+  EXPECT_FALSE(Exists("compile_run.sh"));
+  EXPECT_FALSE(Exists("pwned"));
+  EXPECT_EQ(form.Caption(), caption);
+  EXPECT_EQ(form.ProcessUTF8_2->CommandLine, "");
+}
+
+TEST_F(BuildCommandsTest, AScriptThatCannotBeCreatedIsReportedAndNothingStarts) {
+  csedit::TForm1& form = StartEditing(kHello);
+  std::filesystem::create_directory(root + "/compile_run.sh");
+  form.SpeedButton8->click();
+  EXPECT_EQ(errors, Lines{"Unable to create file \"compile_run.sh\": Is a directory"});
+  EXPECT_EQ(ReadBytes(root + "/Hello.cs"), CrLf(kHello));  // saved before
+  EXPECT_EQ(form.Caption(), "Hello.cs");
+  EXPECT_EQ(form.ProcessUTF8_2->CommandLine, "");
+}
+
+// A desktop session with a stand-in terminal emulator (a real one needs an X
+// server): it records each start on a line of terminals.txt and runs the
+// program after "-e" with what it prints in console.txt and the keys the
+// test sends through the FIFO "keys" (opened for reading and writing, so
+// that opening it never waits for the other side).
+class ConsoleWindowTest : public BuildCommandsTest {
+ protected:
+  void SetUp() override {
+    BuildCommandsTest::SetUp();
+    ASSERT_EQ(::mkfifo((root + "/keys").c_str(), 0600), 0);
+    WriteBytes(root + "/term", "#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" + root + "/terminals.txt'\nshift\n" +
+                                   "exec \"$@\" <> '" + root + "/keys' > '" + root + "/console.txt' 2>&1\n");
+    std::filesystem::permissions(root + "/term", std::filesystem::perms(0755));
+    environment.Set("DISPLAY", ":99");
+    environment.Set("TERMINAL", root + "/term");
+  }
+
+  std::string Console() const { return ReadBytes(root + "/console.txt"); }
+  std::string Terminals() const { return Exists("terminals.txt") ? ReadBytes(root + "/terminals.txt") : ""; }
+
+  // A key pressed in the console window; false when no program reads the keys.
+  bool PressKey() const {
+    int fd = ::open((root + "/keys").c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool written = ::write(fd, "x", 1) == 1;
+    ::close(fd);
+    return written;
+  }
+};
+
+struct ConsoleCase {
+  const char* what;
+  Lines lines;
+  QToolButton* csedit::TForm1::*button;
+  bool keptOpen;
+};
+
+void PrintTo(const ConsoleCase& c, std::ostream* os) { *os << c.what; }
+
+class CompileConsoleTest : public ConsoleWindowTest, public ::testing::WithParamInterface<ConsoleCase> {};
+
+// The compiler's console stays open after a failure, with its messages and a
+// prompt, until a key is pressed; after a success it closes by itself.
+TEST_P(CompileConsoleTest, StaysOpenOnlyAfterAFailure) {
+  const ConsoleCase& c = GetParam();
+  csedit::TForm1& form = StartEditing(c.lines);
+  constexpr int kPromptLimitMs = 30000;
+  bool promptShown = false;
+  bool openAtPrompt = false;
+  QElapsedTimer waited;
+  waited.start();
+  QTimer poll;
+  poll.setInterval(20);
+  // Runs inside the compile's wait, like a user looking at the console.
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    bool prompt = Console().find("Нажмите любую клавишу...") != std::string::npos;
+    if (!prompt && waited.elapsed() < kPromptLimitMs) return;
+    poll.stop();
+    promptShown = prompt;
+    openAtPrompt = form.ProcessUTF8_1->Running();
+    PressKey();
+  });
+  poll.start();
+  {
+    testsupport::Waiting waiting("the compile's console window to close");
+    (form.*c.button)->click();
+  }
+  poll.stop();
+  EXPECT_EQ(errors, Lines{});
+  EXPECT_EQ(Status(), "mcs /t:winexe Hello.cs");
+  EXPECT_NE(Terminals().find("mcs /t:winexe Hello.cs"), std::string::npos) << Terminals();
+  EXPECT_EQ(promptShown, c.keptOpen) << Console();
+  EXPECT_EQ(openAtPrompt, c.keptOpen);
+  EXPECT_EQ(Console().find("error CS") != std::string::npos, c.keptOpen) << Console();
+  EXPECT_EQ(Exists("Hello.exe"), !c.keptOpen);
+  if (c.keptOpen) EXPECT_EQ(Terminals().find("mono"), std::string::npos) << "a program was started";
+}
+
+INSTANTIATE_TEST_SUITE_P(Compiles, CompileConsoleTest,
+                         ::testing::Values(ConsoleCase{"failed", kBroken, &csedit::TForm1::SpeedButton1, true},
+                                           ConsoleCase{"failedThenRun", kBroken, &csedit::TForm1::SpeedButton7, true},
+                                           ConsoleCase{"succeeded", kHello, &csedit::TForm1::SpeedButton1, false}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(ConsoleWindowTest, TheScriptRunsInAConsoleButMakingItRunnableOpensNone) {
+  csedit::TForm1& form = StartEditing(kHello);
+  {
+    testsupport::Waiting waiting("the script's chmod");
+    form.SpeedButton8->click();
+  }
+  EXPECT_TRUE(testsupport::EndsWithin(*form.ProcessUTF8_2, "the script compile_run.sh"));
+  EXPECT_EQ(errors, Lines{});
+  EXPECT_EQ(std::filesystem::status(root + "/compile_run.sh").permissions(), std::filesystem::perms(0755));
+  EXPECT_EQ(Terminals(), "-e ./compile_run.sh\n");
+  EXPECT_NE(Console().find("Hello World!"), std::string::npos) << Console();
+}
+
+TEST_F(ConsoleWindowTest, ADesktopWithoutATerminalEmulatorIsReported) {
+  // Only the programs themselves can be found: no terminal of any kind.
+  std::filesystem::create_directory(root + "/bin");
+  for (const char* program : {"mcs", "mono"}) {
+    std::filesystem::create_symlink(ProgramOnPath(program), root + "/bin/" + program);
+  }
+  environment.Unset("TERMINAL");
+  environment.Set("PATH", root + "/bin");
+  csedit::TForm1& form = StartEditing(kHello);
+  form.SpeedButton2->click();
+  EXPECT_EQ(errors, Lines{csedit::NoTerminalEmulatorMessage("mono Hello.exe")});
+  EXPECT_EQ(Status(), "mono Hello.exe");
+}
+
+// Each failure ends the command at its step: what the status bar shows and
+// which error is reported.
+struct FailureCase {
+  const char* what;
+  csedit::Mode mode;
+  std::string fileName;  // relative to the test folder; empty: no file named
+  bool hideCompiler;
+  std::function<void(csedit::TForm1&)> click;
+  std::string status;
+  Lines errors;
+};
+
+class BuildFailureTest : public BuildCommandsTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(BuildFailureTest, EndsAtTheFailingStep) {
+  const FailureCase& c = GetParam();
+  csedit::TForm1& form = StartEditing(kHello, c.fileName);
+  csedit::PlatformMode = c.mode;
+  if (c.hideCompiler) environment.Set("PATH", root);
+  form.SetStatusText("before");
+  std::string path = root + "/output.txt";
+  {
+    OutputCapture capture(path);  // mono's complaint about a missing ".exe"
+    c.click(form);
+  }
+  EXPECT_TRUE(testsupport::EndsWithin(*form.ProcessUTF8_1, form.ProcessUTF8_1->CommandLine));
+  EXPECT_EQ(errors, c.errors);
+  EXPECT_EQ(Status(), c.status);
+  EXPECT_FALSE(Exists("Hello.exe"));
+}
+
+const std::string kCsc = R"(C:\\Windows\\Microsoft.NET\\Framework64\\v4.0.30319\\csc.exe -target:exe *.cs)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BuildFailureTest,
+    ::testing::Values(
+        FailureCase{"compile without a file name fails in the save", csedit::Mode::Linux, "", false,
+                    [](csedit::TForm1& f) { f.SpeedButton1->click(); }, "before", {"Unable to create file \"\""}},
+        FailureCase{"run without a file name runs mono .exe", csedit::Mode::Linux, "", false,
+                    [](csedit::TForm1& f) { f.SpeedButton2->click(); }, "mono .exe", {}},
+        FailureCase{"run without a file name in win mode", csedit::Mode::Win, "", false,
+                    [](csedit::TForm1& f) { f.SpeedButton2->click(); }, ".exe", {"Failed to execute .exe : 2"}},
+        FailureCase{"script without a file name fails in the save", csedit::Mode::Linux, "", false,
+                    [](csedit::TForm1& f) { f.SpeedButton8->click(); }, "before", {"Unable to create file \"\""}},
+        FailureCase{"compile in a missing folder", csedit::Mode::Linux, "missing/Hello.cs", false,
+                    [](csedit::TForm1& f) { f.SpeedButton1->click(); }, "before", {"Invalid filename"}},
+        FailureCase{"run in a missing folder", csedit::Mode::Linux, "missing/Hello.cs", false,
+                    [](csedit::TForm1& f) { f.SpeedButton2->click(); }, "before", {"Invalid filename"}},
+        FailureCase{"script in a missing folder", csedit::Mode::Linux, "missing/Hello.cs", false,
+                    [](csedit::TForm1& f) { f.SpeedButton9->click(); }, "before", {"Invalid filename"}},
+        FailureCase{"no compiler", csedit::Mode::Linux, "Hello.cs", true,
+                    [](csedit::TForm1& f) { f.SpeedButton1->click(); }, "mcs /t:winexe Hello.cs",
+                    {"Failed to execute mcs /t:winexe Hello.cs : 2"}},
+        FailureCase{"no compiler stops compile-then-run", csedit::Mode::Linux, "Hello.cs", true,
+                    [](csedit::TForm1& f) { f.SpeedButton7->click(); }, "mcs /t:winexe Hello.cs",
+                    {"Failed to execute mcs /t:winexe Hello.cs : 2"}},
+        FailureCase{"no csc.exe in win mode", csedit::Mode::Win, "Hello.cs", false,
+                    [](csedit::TForm1& f) { f.SpeedButton1->click(); }, kCsc,
+                    {"Failed to execute " + kCsc + " : 2"}}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) {
+      std::string name = info.param.what;
+      for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      }
+      return name;
+    });
+
+// Counts paint events of the window's widgets while a process of the runner
+// runs, and reports the first one.
+class PaintWatcher : public QObject {
+ public:
+  PaintWatcher(QWidget& window, csedit::TProcessUTF8& runner, std::function<void()> firstPaint)
+      : window_(window), runner_(runner), firstPaint_(std::move(firstPaint)) {}
+  int paintsWhileRunning = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Paint && widget != nullptr && widget->window() == &window_ &&
+        runner_.Running()) {
+      if (paintsWhileRunning++ == 0) firstPaint_();
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+  csedit::TProcessUTF8& runner_;
+  std::function<void()> firstPaint_;
+};
+
+TEST_F(BuildCommandsTest, TheWindowPaintsWhileACompileWaitsAndAClickMeanwhileRunsAfterwards) {
+  // A compiler that ends only once the window has painted (or after ten seconds).
+  std::filesystem::create_directory(root + "/bin");
+  WriteBytes(root + "/bin/mcs",
+             "#!/bin/sh\nn=0\nwhile [ ! -e painted ] && [ $n -lt 200 ]; do sleep 0.05; n=$((n+1)); done\n"
+             "touch compiled\n");
+  std::filesystem::permissions(root + "/bin/mcs", std::filesystem::perms(0755));
+  environment.Set("PATH", root + "/bin:" + std::getenv("PATH"));
+
+  csedit::TForm1& form = StartEditing(kHello);
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  QPushButton other("Other");
+  other.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+
+  PaintWatcher watcher(form, *form.ProcessUTF8_1, [this] { WriteBytes(root + "/painted", ""); });
+  QCoreApplication::instance()->installEventFilter(&watcher);
+  bool compileReturned = false;
+  int clicks = 0;
+  bool clickedDuringCompile = false;
+  QObject::connect(&other, &QPushButton::clicked, [&] {
+    ++clicks;
+    clickedDuringCompile = !compileReturned;
+  });
+  // Fires inside the compile's wait: a click on another button.
+  QTimer::singleShot(0, [&] {
+    QPoint centre = other.rect().center();
+    QPoint global = other.mapToGlobal(centre);
+    QCoreApplication::postEvent(&other, new QMouseEvent(QEvent::MouseButtonPress, centre, global, Qt::LeftButton,
+                                                        Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(&other, new QMouseEvent(QEvent::MouseButtonRelease, centre, global,
+                                                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+  });
+
+  QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
+  compileReturned = true;
+  QCoreApplication::instance()->removeEventFilter(&watcher);
+
+  EXPECT_EQ(errors, Lines{});
+  EXPECT_TRUE(Exists("compiled"));
+  EXPECT_GT(watcher.paintsWhileRunning, 0);
+  EXPECT_EQ(clicks, 0);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(clickedDuringCompile);
+}
+
+}  // namespace
