@@ -14,8 +14,8 @@
 #include <memory>
 #include <string>
 
-#include "app/command_line.h"
-#include "app/error_dialog.h"
+#include "core/program/command_line.h"
+#include "core/program/error_report.h"
 #include "bench_util.h"
 #include "tuned_editor.h"
 #include "ui/unit1.h"

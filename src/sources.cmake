@@ -66,12 +66,15 @@ set(CSEDIT_UI
   ui/unit1.cpp
   ui/unit1_editing.cpp
   ui/editor/bookmarks.cpp
+  ui/editor/bounded_styling.cpp
   ui/editor/brackets.cpp
   ui/editor/caret_moves.cpp
   ui/editor/change_marks.cpp
+  ui/editor/clipboard_bytes.cpp
   ui/editor/cpp_lexer.cpp
   ui/editor/edit_commands.cpp
   ui/editor/gutter.cpp
+  ui/editor/lex_checkpoints.cpp
   ui/editor/sci_view.cpp
   ui/editor/syn_edit_keys.cpp
   ui/editor/word_markup.cpp
