@@ -14,11 +14,8 @@
 #include <memory>
 #include <string>
 
-#include "core/program/command_line.h"
-#include "core/program/error_report.h"
 #include "bench_util.h"
-#include "tuned_editor.h"
-#include "ui/unit1.h"
+#include "bench_window.h"
 
 namespace {
 
@@ -85,29 +82,9 @@ int main(int argc, char** argv) {
   const std::string file = argv[2];
   QApplication application(argc, argv);
 
-  std::unique_ptr<QWidget> window;
-  QsciScintilla* editor = nullptr;
-  if (mode == "csedit") {
-    csedit::SetErrorReporter([](const std::string& message) {
-      std::fprintf(stderr, "jump_bench: error: %s\n", message.c_str());
-    });
-    csedit::SetArguments(QCoreApplication::applicationFilePath().toStdString(), {file});
-    auto form = std::make_unique<csedit::TForm1>();
-    editor = form->SynEdit1;
-    window = std::move(form);
-  } else {
-    editor = bench::MakeTunedEditor();
-    bench::LoadWithSetText(*editor, bench::ReadWholeFile(file));
-    editor->resize(875, 550);
-    window.reset(editor);
-  }
-  window->showMaximized();
-  if (!QTest::qWaitForWindowExposed(window.get())) {
-    std::fprintf(stderr, "jump_bench: the window was not shown\n");
-    return 1;
-  }
-  window->activateWindow();
-  editor->setFocus();
+  bench::BenchWindow shown = bench::ShowBenchWindow(mode, file, "jump_bench");
+  if (shown.editor == nullptr) return 1;
+  QsciScintilla* editor = shown.editor;
   if (WaitUntilSettled(*editor, bench::Clock::now(), ProcessCpuSeconds()).seconds < 0) {
     std::fprintf(stderr, "jump_bench: the opened window did not settle\n");
     return 1;
