@@ -28,7 +28,7 @@ WINDOWS7_VERSION = (6, 1)
 # deployed beside the program.
 WINDOWS7_LIBRARIES = {
     "advapi32.dll", "bcrypt.dll", "comctl32.dll", "comdlg32.dll", "crypt32.dll",
-    "d2d1.dll", "d3d9.dll", "d3d11.dll", "dnsapi.dll", "dwmapi.dll", "dwrite.dll",
+    "d2d1.dll", "d3d9.dll", "d3d11.dll", "dnsapi.dll", "dwmapi.dll", "dwrite.dll", "dxgi.dll",
     "gdi32.dll", "gdiplus.dll", "imm32.dll", "iphlpapi.dll", "kernel32.dll",
     "mpr.dll", "msimg32.dll", "msvcrt.dll", "mswsock.dll", "netapi32.dll",
     "ntdll.dll", "ole32.dll", "oleacc.dll", "oleaut32.dll", "opengl32.dll",

@@ -61,7 +61,8 @@ run_stage() {
   fi
   local start=$SECONDS
   log "stage $name: start $(date +%T)"
-  "$@"
+  # Stdout carries only the SDK folder, for callers that capture it.
+  "$@" >&2
   local seconds=$((SECONDS - start))
   log "stage $name: $seconds s"
   printf '%-12s %5d s\n' "$name" "$seconds" >>"$times_file"
