@@ -21,8 +21,27 @@ if(NOT QSCINTILLA_INCLUDE_DIR OR NOT QSCINTILLA_LIBRARY)
 endif()
 message(STATUS "QScintilla: ${QSCINTILLA_LIBRARY} (${QSCINTILLA_INCLUDE_DIR})")
 
-add_library(QScintilla::QScintilla UNKNOWN IMPORTED)
+if(WIN32)
+  # On Windows the library found is the import library; the DLL is what a
+  # deployed folder needs (qmake installs it beside the import library).
+  get_filename_component(_qsci_lib_dir "${QSCINTILLA_LIBRARY}" DIRECTORY)
+  get_filename_component(_qsci_prefix "${_qsci_lib_dir}" DIRECTORY)
+  list(TRANSFORM _qsci_names APPEND .dll OUTPUT_VARIABLE _qsci_dll_names)
+  find_file(QSCINTILLA_DLL NAMES ${_qsci_dll_names} HINTS "${_qsci_lib_dir}" "${_qsci_prefix}/bin" NO_DEFAULT_PATH)
+  if(NOT QSCINTILLA_DLL)
+    message(FATAL_ERROR "QScintilla DLL not found beside ${QSCINTILLA_LIBRARY}")
+  endif()
+  # The DLL imports Qt's print support: naming it lets a deployed folder include it.
+  find_package(Qt${QT_MAJOR} REQUIRED COMPONENTS PrintSupport)
+  add_library(QScintilla::QScintilla SHARED IMPORTED)
+  set_target_properties(QScintilla::QScintilla PROPERTIES
+    IMPORTED_IMPLIB "${QSCINTILLA_LIBRARY}"
+    IMPORTED_LOCATION "${QSCINTILLA_DLL}"
+    INTERFACE_LINK_LIBRARIES Qt${QT_MAJOR}::PrintSupport)
+else()
+  add_library(QScintilla::QScintilla UNKNOWN IMPORTED)
+  set_target_properties(QScintilla::QScintilla PROPERTIES IMPORTED_LOCATION "${QSCINTILLA_LIBRARY}")
+endif()
 set_target_properties(QScintilla::QScintilla PROPERTIES
-  IMPORTED_LOCATION "${QSCINTILLA_LIBRARY}"
   INTERFACE_INCLUDE_DIRECTORIES "${QSCINTILLA_INCLUDE_DIR}"
   INTERFACE_COMPILE_DEFINITIONS QSCINTILLA_DLL)

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Makes what a Windows user downloads: builds (or reuses) the Windows toolkit,
+# cross-builds csedit.exe against it, deploys it into a folder that runs on its
+# own, checks that nothing in that folder needs more than Windows 7, and packs
+# the folder into build/windows/csedit-<version>-win64.zip.
+# Environment: CSEDIT_JOBS (default 2); the toolkit's own (tools/windows-sdk.sh).
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+out="$root/build/windows"
+tree="$out/cmake"
+jobs="${CSEDIT_JOBS:-2}"
+log() { echo "[windows-release] $*" >&2; }
+timed() {
+  local name="$1" start=$SECONDS; shift
+  "$@"
+  log "$name: $((SECONDS - start)) s"
+}
+
+sdk="$("$root/tools/windows-sdk.sh" | tail -n1)"
+if ! command -v cmake >/dev/null; then
+  if [ "$(id -u)" -eq 0 ]; then apt-get install -y --no-install-recommends cmake; else sudo apt-get install -y --no-install-recommends cmake; fi
+fi
+
+timed configure cmake -S "$root" -B "$tree" -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DCMAKE_PREFIX_PATH="$sdk" \
+  -DFORCE_QT5=ON -DCSEDIT_TESTS=OFF >/dev/null
+timed csedit.exe nice -n 19 cmake --build "$tree" --target csedit -j"$jobs"
+
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$tree/CMakeCache.txt")"
+name="csedit-$version-win64"
+folder="$out/$name"
+rm -rf "$folder" "$out/$name.zip"
+timed deploy cmake --install "$tree" --prefix "$folder" --strip >/dev/null
+python3 "$root/tools/check-windows-imports.py" "$folder"
+
+# The zip holds the folder itself, so that unpacking gives one csedit-<version>-win64 folder.
+(cd "$out" && cmake -E tar cf "$name.zip" --format=zip "$name")
+log "folder $(du -sh "$folder" | cut -f1), zip $(du -h "$out/$name.zip" | cut -f1)"
+echo "$out/$name.zip"

@@ -1,0 +1,256 @@
+#!/usr/bin/env bash
+# Builds the Windows toolkit the editor links against: Qt 5.15 (qtbase, qtsvg)
+# and QScintilla, cross-compiled with mingw-w64 (posix threads) from Debian's
+# own source packages, installed into a cache folder keyed by the versions and
+# the recipe tag, and reused while that folder is complete.
+#
+#   tools/windows-sdk.sh               build if needed; last line of stdout is the SDK folder
+#   tools/windows-sdk.sh --print-dir   print the SDK folder without building
+#
+# Environment: CSEDIT_CACHE (default ~/.cache/csedit), CSEDIT_JOBS (default 2),
+# CSEDIT_SDK_KEEP_WORK=1 keeps the sources and build folders afterwards; after a
+# failure they are kept anyway, and the next run goes on from the failed stage.
+# Needs root for apt-get when a package or the source index is missing.
+set -euo pipefail
+
+readonly QT_VERSION=5.15.8
+readonly QSCI_VERSION=2.13.3
+readonly TRIPLET=x86_64-w64-mingw32
+# Part of the cache key: bump it whenever what gets built or how changes, so that
+# a changed recipe builds a new SDK beside the old one instead of reusing it.
+readonly RECIPE=r1
+
+key="$RECIPE"
+cache="${CSEDIT_CACHE:-$HOME/.cache/csedit}"
+sdk="$cache/winsdk-qt$QT_VERSION-qsci$QSCI_VERSION-$key"
+work="$cache/winsdk-work-$key"
+marker="$sdk/.complete"
+jobs="${CSEDIT_JOBS:-2}"
+
+log() { echo "[windows-sdk] $*" >&2; }
+die() { log "error: $*"; exit 1; }
+
+if [ "${1:-}" = "--print-dir" ]; then
+  echo "$sdk"
+  exit 0
+fi
+[ $# -eq 0 ] || die "usage: $0 [--print-dir]"
+
+mkdir -p "$cache"
+# Two builds of the same SDK at once (a developer and a test run) would write one folder.
+exec 9>"$cache/.winsdk-$key.lock"
+flock 9
+
+if [ -f "$marker" ]; then
+  log "reusing $sdk"
+  echo "$sdk"
+  exit 0
+fi
+
+# The build takes only idle CPU: other people compile on the same machine.
+renice -n 19 $$ >/dev/null 2>&1 || true
+
+times_file="$work/build-times.txt"
+# A stage that has run to its end is not run again when an interrupted build is
+# started anew: qtbase alone takes a long time on a busy machine.
+run_stage() {
+  local name="$1"; shift
+  if [ -f "$work/.done-$name" ]; then
+    log "stage $name: done by an earlier run"
+    return 0
+  fi
+  local start=$SECONDS
+  log "stage $name: start $(date +%T)"
+  # Stdout carries only the SDK folder, for callers that capture it.
+  "$@" >&2
+  local seconds=$((SECONDS - start))
+  log "stage $name: $seconds s"
+  printf '%-12s %5d s\n' "$name" "$seconds" >>"$times_file"
+  touch "$work/.done-$name"
+}
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+readonly HOST_PACKAGES=(
+  build-essential perl python3 dpkg-dev xz-utils
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+)
+
+install_packages() {
+  local missing=() package
+  for package in "${HOST_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+      missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  log "installing ${missing[*]}"
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# Adds deb-src entries mirroring the running release's deb entries, if apt knows no sources.
+ensure_source_index() {
+  if apt-cache showsrc qtbase-opensource-src 2>/dev/null | grep -q '^Package:'; then
+    return 0
+  fi
+  local codename
+  codename="$(. /etc/os-release && echo "$VERSION_CODENAME")"
+  local target=/etc/apt/sources.list.d/csedit-deb-src.sources
+  local entries
+  entries="$(source_entries_for "$codename")"
+  [ -n "$entries" ] || die "no deb entry for $codename to mirror as deb-src"
+  log "adding deb-src entries for $codename to $target"
+  printf '%s\n' "$entries" | as_root tee "$target" >/dev/null
+  as_root apt-get update -qq
+  apt-cache showsrc qtbase-opensource-src 2>/dev/null | grep -q '^Package:' ||
+    die "apt still knows no source of qtbase-opensource-src"
+}
+
+# Prints deb822 stanzas of type deb-src for every active deb entry whose suites
+# belong to the release (bookworm, bookworm-updates, bookworm-security).
+source_entries_for() {
+  local codename="$1" file
+  for file in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$file" ] || continue
+    awk -v rel="$codename" '
+      function flush() {
+        if (types ~ /(^| )deb( |$)/ && uris != "" && suites_ok)
+          printf "Types: deb-src\nURIs: %s\nSuites: %s\nComponents: %s\n%s\n\n", uris, suites, comps, signed
+        types = uris = suites = comps = signed = ""; suites_ok = 0
+      }
+      /^[ \t]*$/ { flush(); next }
+      /^Types:/ { types = substr($0, 8) }
+      /^URIs:/ { uris = substr($0, 7) }
+      /^Suites:/ {
+        suites = substr($0, 9)
+        n = split(suites, s, " ")
+        for (i = 1; i <= n; i++) if (s[i] == rel || index(s[i], rel "-") == 1) suites_ok = 1
+      }
+      /^Components:/ { comps = substr($0, 13) }
+      /^Signed-By:/ { signed = $0 }
+      END { flush() }
+    ' "$file"
+  done
+  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -f "$file" ] || continue
+    awk -v rel="$codename" '$1 == "deb" { for (i = 2; i <= NF; i++) if ($i == rel || index($i, rel "-") == 1) {
+        printf "Types: deb-src\nURIs: %s\nSuites: %s\nComponents:", $(i - 1), $i
+        for (j = i + 1; j <= NF; j++) printf " %s", $j
+        printf "\n\n"; break } }' "$file"
+  done
+}
+
+# Unpacks a Debian source package (with Debian's patches) into $work/<name>.
+unpack_source() {
+  local package="$1" upstream="$2" name="$3"
+  local dsc
+  dsc="$(ls "$work"/pkgsrc/"${package}"_"${upstream}"*.dsc 2>/dev/null | head -n1)"
+  [ -n "$dsc" ] || die "no $package $upstream source in $work/pkgsrc (apt offers: $(ls "$work"/pkgsrc/*.dsc | xargs -n1 basename | tr '\n' ' '))"
+  rm -rf "${work:?}/$name"
+  dpkg-source --no-check -x "$dsc" "$work/$name" >/dev/null
+}
+
+fetch_sources() {
+  mkdir -p "$work/pkgsrc"
+  (cd "$work/pkgsrc" &&
+    apt-get source --download-only -qq qtbase-opensource-src qtsvg-opensource-src qscintilla2)
+  unpack_source qtbase-opensource-src "$QT_VERSION" qtbase-src
+  unpack_source qtsvg-opensource-src "$QT_VERSION" qtsvg-src
+  unpack_source qscintilla2 "$QSCI_VERSION" qscintilla-src
+}
+
+# The compilers of the posix thread variant under the plain names Qt's win32-g++
+# mkspec composes from CROSS_COMPILE, without switching the system alternatives.
+make_toolchain_shim() {
+  local bin="$sdk/toolchain/bin" tool
+  mkdir -p "$bin"
+  for tool in gcc g++ c++ cpp gcc-ar gcc-nm gcc-ranlib; do
+    ln -sf "/usr/bin/$TRIPLET-$tool-posix" "$bin/$TRIPLET-$tool"
+  done
+  for tool in ar as ld nm objcopy objdump ranlib readelf size strings strip windres dlltool; do
+    ln -sf "/usr/bin/$TRIPLET-$tool" "$bin/$TRIPLET-$tool"
+  done
+  "$bin/$TRIPLET-g++" -v 2>&1 | grep -q 'Thread model: posix' || die "$TRIPLET-g++-posix is not the posix variant"
+}
+
+# Only what a Widgets program needs; the Debian source lacks src/3rdparty/wintab
+# and sqlite, hence no tablet events and no SQL.
+configure_qtbase() {
+  rm -rf "$work/qtbase-build" && mkdir -p "$work/qtbase-build"
+  cd "$work/qtbase-build"
+  "$work/qtbase-src/configure" \
+    -xplatform win32-g++ -device-option "CROSS_COMPILE=$sdk/toolchain/bin/$TRIPLET-" \
+    -prefix "$sdk" \
+    -opensource -confirm-license -release -shared \
+    -nomake tests -nomake examples \
+    -no-opengl -no-dbus -no-icu -no-openssl -no-direct2d -no-vulkan \
+    -qt-zlib -qt-pcre -qt-libpng -qt-harfbuzz -qt-freetype -no-libjpeg \
+    -no-sql-sqlite -no-feature-network -no-feature-sql -no-feature-testlib \
+    -no-feature-tabletevent >configure.log 2>&1 || { tail -n 40 configure.log >&2; die "qtbase configure failed"; }
+}
+
+build_qtbase() {
+  cd "$work/qtbase-build/src"
+  ../bin/qmake -o Makefile "$work/qtbase-src/src/src.pro"
+  make -s -j"$jobs" sub-widgets sub-winmain sub-platformsupport sub-printsupport
+  make -s -j"$jobs" sub-plugins
+}
+
+install_qtbase() {
+  cd "$work/qtbase-build"
+  make -s install_syncqt install_mkspecs sub-qmake-qmake-aux-pro-install_subtargets
+  cd src
+  local module targets=()
+  for module in zlib bootstrap moc rcc uic 3rdparty-pcre2 corelib winmain 3rdparty-harfbuzzng \
+                3rdparty-libpng 3rdparty-freetype gui platformheaders platformsupport widgets \
+                printsupport plugins; do
+    targets+=("sub-$module-install_subtargets")
+  done
+  make -s "${targets[@]}"
+}
+
+build_qtsvg() {
+  rm -rf "$work/qtsvg-build" && mkdir -p "$work/qtsvg-build"
+  cd "$work/qtsvg-build"
+  "$sdk/bin/qmake" "$work/qtsvg-src/qtsvg.pro"
+  make -s -j"$jobs"
+  make -s install
+}
+
+build_qscintilla() {
+  rm -rf "$work/qscintilla-build" && mkdir -p "$work/qscintilla-build"
+  cd "$work/qscintilla-build"
+  "$sdk/bin/qmake" "$work/qscintilla-src/src/qscintilla.pro"
+  make -s -j"$jobs"
+  make -s install
+}
+
+main() {
+  local total_start=$SECONDS
+  if ! compgen -G "$work/.done-*" >/dev/null; then
+    rm -rf "${sdk:?}" "${work:?}"
+    mkdir -p "$work" "$sdk"
+    : >"$times_file"
+  else
+    log "going on with the build in $work"
+  fi
+  run_stage packages install_packages
+  run_stage sources ensure_source_index
+  run_stage fetch fetch_sources
+  run_stage toolchain make_toolchain_shim
+  run_stage configure configure_qtbase
+  run_stage qtbase build_qtbase
+  run_stage install install_qtbase
+  run_stage qtsvg build_qtsvg
+  run_stage qscintilla build_qscintilla
+  printf '%-12s %5d s (this run)\n' total $((SECONDS - total_start)) >>"$times_file"
+  cp "$times_file" "$sdk/build-times.txt"
+  log "SDK size: $(du -sh "$sdk" | cut -f1)"
+  [ "${CSEDIT_SDK_KEEP_WORK:-0}" = 1 ] || rm -rf "${work:?}"
+  printf 'qt %s qscintilla %s key %s\n' "$QT_VERSION" "$QSCI_VERSION" "$key" >"$marker"
+  log "done in $((SECONDS - total_start)) s: $sdk"
+  echo "$sdk"
+}
+
+main

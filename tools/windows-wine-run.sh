@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Starts a deployed csedit.exe under Wine on an X server of its own, as a user
+# would: `csedit.exe Hello.cs` in the file's folder. Passes when a window titled
+# "Hello.cs" comes up; optionally saves a picture of the screen.
+#
+#   tools/windows-wine-run.sh DEPLOYED-FOLDER [SCREENSHOT.png]
+#
+# Needs wine (Debian's wine, wine64), Xvfb, xdotool and ImageMagick's import
+# for the picture. The Wine prefix is a folder of its own (CSEDIT_WINEPREFIX,
+# default ~/.cache/csedit/wine-prefix), made on the first run.
+set -uo pipefail
+
+folder="$(realpath "${1:?usage: $0 DEPLOYED-FOLDER [SCREENSHOT.png]}")"
+screenshot="${2:+$(realpath -m "$2")}"
+limit_server=20   # seconds for the X server to come
+limit_prefix=180  # seconds for Wine to make a new prefix
+limit_window=90   # seconds for the window to come (Wine starts slowly on a busy machine)
+
+[ -f "$folder/csedit.exe" ] || { echo "FAIL: no csedit.exe in $folder"; exit 2; }
+for tool in wine wineserver Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool not found"; exit 2; }
+done
+
+export WINEPREFIX="${CSEDIT_WINEPREFIX:-${CSEDIT_CACHE:-$HOME/.cache/csedit}/wine-prefix}"
+export WINEARCH=win64
+export WINEDEBUG=-all
+# No offer to install Mono or Gecko, no menu entries on the host.
+export WINEDLLOVERRIDES="mscoree=d;mshtml=d;winemenubuilder.exe=d"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+work="$(mktemp -d)"
+server=""
+program=""
+cleanup() {
+  [ -n "$program" ] && kill "$program" 2>/dev/null
+  timeout 20 wineserver -k 2>/dev/null
+  [ -n "$server" ] && kill "$server" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; [ -s "$work/wine.log" ] && tail -n 20 "$work/wine.log"; exit 1; }
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+server=$!
+for _ in $(seq $((limit_server * 10))); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "the X server did not start within $limit_server s: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  echo "making the Wine prefix $WINEPREFIX"
+  mkdir -p "$WINEPREFIX"
+  timeout "$limit_prefix" wine wineboot --init >"$work/wine.log" 2>&1 ||
+    fail "wineboot did not make the prefix within $limit_prefix s"
+  timeout "$limit_prefix" wineserver -w || fail "Wine did not settle within $limit_prefix s after wineboot"
+fi
+
+# The file the program is started with, typed as a relative name in its folder.
+printf 'using System;\r\n\r\nclass Hello\r\n{\r\n    static void Main()\r\n    {\r\n        Console.WriteLine("Hello");\r\n    }\r\n}\r\n' >"$work/Hello.cs"
+cd "$work"
+# In a Wine desktop of the screen's size, Wine manages the windows as Windows
+# does (maximising, the title bar with the icon): the X server runs no window manager.
+wine explorer /desktop=csedit,1024x768 "$folder/csedit.exe" Hello.cs >"$work/wine.log" 2>&1 &
+program=$!
+
+window=""
+for _ in $(seq $((limit_window * 10))); do
+  window=$(xdotool search --onlyvisible --name '^Hello\.cs$' 2>/dev/null | head -n1)
+  [ -n "$window" ] && break
+  kill -0 "$program" 2>/dev/null || fail "csedit.exe ended before its window came"
+  sleep 0.1
+done
+[ -n "$window" ] || fail "no window titled Hello.cs within $limit_window s (windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|'))"
+title=$(xdotool getwindowname "$window")
+[ "$title" = "Hello.cs" ] || fail "the window's title is \"$title\", not \"Hello.cs\""
+echo "ok: csedit.exe Hello.cs shows the window \"$title\""
+
+if [ -n "$screenshot" ]; then
+  # The toolbar pictures and the editor paint a moment after the window maps.
+  sleep 3
+  mkdir -p "$(dirname "$screenshot")"
+  import -window root "$screenshot" || fail "import could not take the screenshot"
+  echo "ok: screenshot in $screenshot"
+fi
