@@ -33,10 +33,15 @@ std::wstring CommandInterpreter() {
   return std::wstring(folder, length) + L"\\cmd.exe";
 }
 
-// The line run by the command interpreter, which pauses in its window when
-// the program failed and then reports a failure of its own.
+// The line run by the command interpreter: status 0 ends it with 0; any
+// other status, negative ones included ("errorlevel 1" alone means 1 or
+// more), pauses in its window and then reports a failure of its own.
+// No blank before the "&": the interpreter hands the blanks before an
+// operator to the program as part of its command line. No "||": Wine's
+// interpreter runs what follows it even after a success.
 std::wstring KeptOpenOnFailure(const std::string& commandLine) {
-  return L"\"" + CommandInterpreter() + L"\" /c " + ToUtf16(commandLine) + L" || (pause & exit 1)";
+  return L"\"" + CommandInterpreter() + L"\" /c " + ToUtf16(commandLine) +
+         L"& (if not errorlevel 1 if errorlevel 0 exit 0) & pause & exit 1";
 }
 
 }  // namespace

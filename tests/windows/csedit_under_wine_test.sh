@@ -1,0 +1,273 @@
+#!/usr/bin/env bash
+# The deployed csedit.exe under Wine, driven as a user drives it: started as
+# `csedit.exe Hello.cs` in the file's folder, typed into with real key
+# presses, its toolbar buttons clicked with the mouse. What it did is judged
+# by the bytes on disk and by what the started programs recorded.
+#
+# No .NET Framework runs here: a stand-in compiler (fake_csc.cpp) is put at
+# the path of csc.exe inside the Wine prefix. It records its command line and
+# working directory and writes a Hello.exe that records that it ran.
+#
+#   csedit_under_wine_test.sh DEPLOYED-FOLDER [STAND-IN-CSC.exe]
+#
+# Without a built stand-in it is built here with mingw-w64. Honours
+# CSEDIT_WINEPREFIX (else ~/.cache/csedit/wine-prefix, made when missing) and
+# DISPLAY (else an Xvfb of its own). Needs wine, xdotool, ImageMagick.
+set -uo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+root="$(cd "$here/../.." && pwd)"
+folder="$(realpath "${1:?usage: $0 DEPLOYED-FOLDER [STAND-IN-CSC.exe]}")"
+stand_in="${2:+$(realpath "$2")}"
+limit_server=20   # seconds for the X server
+limit_prefix=180  # seconds for Wine to make a new prefix
+limit_window=90   # seconds for csedit's window (Wine starts slowly on a busy machine)
+limit_step=60     # seconds for what one click or key press brings about
+
+for tool in wine wineserver winepath xdotool import convert; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool not found"; exit 2; }
+done
+[ -f "$folder/csedit.exe" ] || { echo "FAIL: no csedit.exe in $folder"; exit 2; }
+
+export WINEPREFIX="${CSEDIT_WINEPREFIX:-${CSEDIT_CACHE:-$HOME/.cache/csedit}/wine-prefix}"
+export WINEARCH=win64
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree=d;mshtml=d;winemenubuilder.exe=d"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+# Wine reads and prints Unix names in the locale's encoding; the folder name is Cyrillic.
+export LC_ALL=C.UTF-8
+
+work="$(mktemp -d)"
+source_folder="$work/Проект Hello"  # a blank and Cyrillic in the folder's name
+mkdir -p "$source_folder"
+server=""
+program=""
+compiler_folder="$WINEPREFIX/drive_c/windows/Microsoft.NET/Framework64/v4.0.30319"
+compiler="$compiler_folder/csc.exe"
+record="$compiler_folder/csc-calls.txt"
+cleanup() {
+  [ -n "$program" ] && kill "$program" 2>/dev/null
+  timeout 20 wineserver -k 2>/dev/null
+  rm -f "$compiler" "$record"
+  [ -f "$work/csc.exe.before" ] && mv "$work/csc.exe.before" "$compiler"
+  [ -n "$server" ] && kill "$server" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*"
+  [ -s "$work/wine.log" ] && tail -n 20 "$work/wine.log"
+  # A picture of the screen at the failure, into a folder the caller names.
+  if [ -n "${CSEDIT_TEST_ARTIFACTS:-}" ] && mkdir -p "$CSEDIT_TEST_ARTIFACTS"; then
+    import -window root "$CSEDIT_TEST_ARTIFACTS/csedit-under-wine-failure.png" 2>/dev/null
+  fi
+  exit 1
+}
+ok() { echo "ok: $*"; }
+
+# Polls a command every 0.1 s for up to $1 seconds; fails naming what did not come.
+wait_for() {
+  local seconds="$1" what="$2"
+  shift 2
+  for _ in $(seq $((seconds * 10))); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  fail "$what did not come within $seconds s"
+}
+
+if [ -z "${DISPLAY:-}" ]; then
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  server=$!
+  wait_for "$limit_server" "the X server" test -s "$work/display"
+  export DISPLAY=":$(head -n1 "$work/display")"
+fi
+
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  mkdir -p "$WINEPREFIX"
+  timeout "$limit_prefix" wine wineboot --init >"$work/wine.log" 2>&1 || fail "wineboot did not make the prefix within $limit_prefix s"
+  timeout "$limit_prefix" wineserver -w || fail "Wine did not settle within $limit_prefix s after wineboot"
+fi
+
+if [ -z "$stand_in" ]; then
+  stand_in="$work/fake_csc.exe"
+  x86_64-w64-mingw32-g++ -std=c++20 -O2 -static -s -o "$stand_in" "$here/fake_csc.cpp" ||
+    fail "the stand-in compiler did not build"
+fi
+mkdir -p "$compiler_folder"
+[ -f "$compiler" ] && mv "$compiler" "$work/csc.exe.before"
+cp "$stand_in" "$compiler"
+rm -f "$record"
+
+# --- Start: csedit.exe Hello.cs in the file's folder ------------------------
+# LF breaks and no break at the end: saving must write CR LF after every line.
+printf 'using System;\n\nclass Hello\n{\n    static void Main()\n    {\n        Console.WriteLine("Hello");\n    }\n}' \
+  >"$source_folder/Hello.cs"
+cd "$source_folder" || fail "cannot enter $source_folder"
+windows_folder="$(winepath -w "$source_folder" 2>/dev/null)"
+read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+# In a Wine desktop Wine manages the windows as Windows does (the window
+# starts maximised, with Wine's own title bar): the server runs no window manager.
+wine explorer "/desktop=csedit-test,${screen_width}x${screen_height}" "$folder/csedit.exe" Hello.cs \
+  >"$work/wine.log" 2>&1 &
+program=$!
+
+main_window() { xdotool search --onlyvisible --name '^Hello\.cs$' 2>/dev/null | head -n1; }
+has_main_window() { [ -n "$(main_window)" ]; }
+wait_for "$limit_window" "csedit's window titled Hello.cs" has_main_window
+title="$(xdotool getwindowname "$(main_window)")"
+[ "$title" = "Hello.cs" ] || fail "the title is \"$title\", not the name as typed, \"Hello.cs\""
+ok "csedit.exe Hello.cs shows the window \"$title\""
+
+# --- Where things are on the screen -----------------------------------------
+# The window is maximised, so its client area starts at the screen's left
+# edge, right below the title bar, whose colour runs down from the top row.
+caption_height() {
+  import -window root -crop "1x80+$((screen_width / 2))+0" txt:- 2>/dev/null |
+    awk 'NR > 1 { if (NR == 2) first = $3; else if ($3 != first) { print NR - 2; exit } }'
+}
+client_top="$(caption_height)"
+[ -n "$client_top" ] || fail "no title bar found at the top of the screen"
+panel_border=2  # the toolbar panel's single border and 1-pixel bevel
+button_size=30
+# The middle of a toolbar button, from its place in the toolbar table.
+button_point() {
+  local place
+  place="$(grep -o "\"$1\", [0-9]*, [0-9]*" "$root/src/ui/toolbar.h" | tr -d ',' | awk '{ print $2, $3 }')"
+  [ -n "$place" ] || fail "$1 is not in the toolbar table"
+  read -r left top <<<"$place"
+  echo "$((panel_border + left + button_size / 2)) $((client_top + panel_border + top + button_size / 2))"
+}
+# Console windows open at the screen's top left, over the toolbar, and a
+# console's window may map a moment after its program has ended: a click
+# waits until no window but those of the start has been seen for a second.
+visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | sort; }
+only_first_windows() { [ "$(visible_windows)" = "$first_windows" ]; }
+only_first_windows_for_a_second() {
+  for _ in $(seq 10); do only_first_windows || return 1; sleep 0.1; done
+}
+click() {
+  local x y
+  wait_for "$limit_step" "the close of every console window before a click on $1" only_first_windows_for_a_second
+  read -r x y < <(button_point "$1")
+  xdotool mousemove "$x" "$y" click 1
+}
+# The toolbar pictures are painted: the first button holds many colours.
+toolbar_painted() {
+  local colours
+  colours="$(import -window root -crop "${button_size}x${button_size}+$panel_border+$((client_top + panel_border))" \
+    -format %k info:- 2>/dev/null)"
+  [ "${colours:-0}" -gt 8 ]
+}
+wait_for "$limit_step" "the toolbar's pictures" toolbar_painted
+first_windows="$(visible_windows)"
+
+# --- Typing and saving --------------------------------------------------------
+has_bytes() { [ -f "$1" ] && cmp -s "$1" "$2"; }
+xdotool mousemove "$((screen_width / 2))" "$((screen_height / 2))" click 1
+xdotool key ctrl+End  # EditorBottom in the key table
+xdotool key Return
+xdotool type --delay 20 '// typed   '  # the editor keeps typed trailing blanks out of its lines
+click SpeedButton4
+printf 'using System;\r\n\r\nclass Hello\r\n{\r\n    static void Main()\r\n    {\r\n        Console.WriteLine("Hello");\r\n    }\r\n}\r\n// typed\r\n' \
+  >"$work/expected.cs"
+wait_for "$limit_step" "Hello.cs saved with CR LF and the typed line" has_bytes Hello.cs "$work/expected.cs"
+ok "typing and saving wrote $(stat -c %s Hello.cs) bytes, CR LF after every line"
+
+# --- The build-and-run scripts ------------------------------------------------
+# compile_run.bat as a user of the editor gets it, line by line; $1 is the
+# compile target.
+expected_script() {
+  local line
+  for line in 'echo off' '' \
+    'REM /target:winexe Создание программы Windows.' \
+    'REM /target:library Создание библиотеки кодов.' \
+    'REM /target:exe Создание EXE-файла.' '' \
+    'set mainclass=Hello.cs' \
+    'set path="C:\Windows\Microsoft.NET\Framework64\v4.0.30319";%path%' '' \
+    'echo ------------------------compiling program----------- ' 'echo. ' \
+    "csc -target:$1  *.cs" 'echo. ' \
+    'echo ------------------------run program--------------' 'echo. ' \
+    'Hello.exe' 'echo. ' \
+    'echo ------------------------end program--------------' 'echo. ' 'pause'; do
+    printf '%s\r\n' "$line"
+  done
+}
+has_line() { [ -f "$1" ] && grep -qxF -- "$2" <(tr -d '\r' <"$1"); }
+script_console() { xdotool search --onlyvisible --name 'compile_run\.bat$' 2>/dev/null | head -n1; }
+has_script_console() { [ -n "$(script_console)" ]; }
+no_script_console() { [ -z "$(script_console)" ]; }
+
+# One script button: the file's bytes, then what the started script did.
+check_script_button() {
+  local button="$1" target="$2" size="$3"
+  rm -f compile_run.bat Hello-ran.txt "$record"
+  click "$button"
+  expected_script "$target" >"$work/expected.bat"
+  [ "$(stat -c %s "$work/expected.bat")" -eq "$size" ] || fail "the expected script is not $size bytes"
+  wait_for "$limit_step" "compile_run.bat of $size bytes from $button" has_bytes compile_run.bat "$work/expected.bat"
+  ok "$button wrote compile_run.bat byte for byte ($size bytes, csc -target:$target)"
+  wait_for "$limit_step" "the stand-in compiler started by the script of $button" \
+    has_line "$record" "command line: csc -target:$target  *.cs"
+  has_line "$record" "working directory: $windows_folder" || fail "the script's compiler ran elsewhere: $(cat "$record")"
+  wait_for "$limit_step" "Hello.exe run by the script of $button" has_line Hello-ran.txt "command line: Hello.exe"
+  # The script and the program share the script's console.
+  has_line Hello-ran.txt "console processes: 2" || fail "the program did not run in the script's console: $(cat Hello-ran.txt)"
+  ok "$button: cmd found csc through the script's path, compiled in the file's folder and ran Hello.exe"
+  # The script waits at "pause" in its console window, which has the focus.
+  wait_for "$limit_step" "the console window of the script" has_script_console
+  xdotool windowfocus "$(script_console)" 2>/dev/null
+  xdotool key space
+  wait_for "$limit_step" "the end of the script after a key press at its pause" no_script_console
+  ok "$button: the script's console waited at pause and closed after a key"
+}
+check_script_button SpeedButton8 exe 546
+
+# The same file run by Wine's command interpreter, its output read back.
+timeout "$limit_step" wine cmd /c compile_run.bat </dev/null >"$work/script.out" 2>&1 ||
+  fail "cmd /c compile_run.bat failed or did not end within $limit_step s: $(cat "$work/script.out")"
+for line in "stand-in csc: wrote Hello.exe" "Hello from the compiled program" \
+  "------------------------end program--------------"; do
+  has_line "$work/script.out" "$line" || fail "the script's output lacks \"$line\": $(cat "$work/script.out")"
+done
+ok "cmd /c compile_run.bat runs through the compiler to the program's output"
+
+check_script_button SpeedButton9 winexe 549
+
+# --- The compile button ---------------------------------------------------------
+# The command line as the status bar shows it: every separator doubled.
+compile_line='C:\\Windows\\Microsoft.NET\\Framework64\\v4.0.30319\\csc.exe -target:exe *.cs'
+[ "${#compile_line}" -eq 77 ] || fail "the expected compile line is not 77 characters"
+no_console_of_compiler() { [ -z "$(xdotool search --onlyvisible --name 'cmd\.exe$' 2>/dev/null)" ]; }
+rm -f Hello.exe "$record"
+click SpeedButton1
+wait_for "$limit_step" "the stand-in compiler started by SpeedButton1" test -s "$record"
+wait_for "$limit_step" "Hello.exe from the compile of SpeedButton1" test -f Hello.exe
+has_line "$record" "command line: $compile_line" ||
+  fail "the compiler got another command line than the 77 characters: $(cat "$record")"
+has_line "$record" "working directory: $windows_folder" || fail "the compiler ran elsewhere: $(cat "$record")"
+# A compile that succeeded closes its console window by itself.
+wait_for "$limit_step" "the close of the compiler's console after a success" no_console_of_compiler
+ok "SpeedButton1 started csc.exe through its doubled separators with exactly the 77-character line, in the file's folder"
+
+# --- The run buttons ----------------------------------------------------------------
+check_run() {
+  local button="$1"
+  rm -f Hello-ran.txt
+  click "$button"
+  wait_for "$limit_step" "Hello.exe started by $button" has_line Hello-ran.txt "command line: Hello.exe"
+  has_line Hello-ran.txt "working directory: $windows_folder" || fail "Hello.exe ran elsewhere: $(cat Hello-ran.txt)"
+  has_line Hello-ran.txt "console processes: 1" ||
+    fail "Hello.exe of $button did not get a console of its own: $(cat Hello-ran.txt)"
+  ok "$button started Hello.exe in a new console of its own"
+}
+check_run SpeedButton2
+check_run SpeedButton11
+
+# Compile, then run: the compiler first, then the program it wrote.
+rm -f Hello.exe Hello-ran.txt "$record"
+click SpeedButton7
+wait_for "$limit_step" "Hello.exe started after the compile of SpeedButton7" has_line Hello-ran.txt "command line: Hello.exe"
+has_line "$record" "command line: $compile_line" || fail "SpeedButton7 ran no compile before the program: $(cat "$record")"
+ok "SpeedButton7 compiled, then started Hello.exe"
+echo "passed"
