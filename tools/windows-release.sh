@@ -2,7 +2,8 @@
 # Makes what a Windows user downloads: builds (or reuses) the Windows toolkit,
 # cross-builds csedit.exe against it, deploys it into a folder that runs on its
 # own, checks that nothing in that folder needs more than Windows 7, and packs
-# the folder into build/windows/csedit-<version>-win64.zip.
+# the folder into build/windows/csedit-<version>-win64.zip, and makes the NSIS
+# installer build/windows/csedit-<version>-win64-setup.exe from the same folder.
 # Environment: CSEDIT_JOBS (default 2); the toolkit's own (tools/windows-sdk.sh).
 set -euo pipefail
 
@@ -17,10 +18,17 @@ timed() {
   log "$name: $((SECONDS - start)) s"
 }
 
+# Debian's package for a command that is missing.
+need() {
+  local command="$1" package="$2"
+  command -v "$command" >/dev/null && return 0
+  if [ "$(id -u)" -eq 0 ]; then apt-get install -y --no-install-recommends "$package"
+  else sudo apt-get install -y --no-install-recommends "$package"; fi
+}
+
 sdk="$("$root/tools/windows-sdk.sh" | tail -n1)"
-if ! command -v cmake >/dev/null; then
-  if [ "$(id -u)" -eq 0 ]; then apt-get install -y --no-install-recommends cmake; else sudo apt-get install -y --no-install-recommends cmake; fi
-fi
+need cmake cmake
+need makensis nsis
 
 timed configure cmake -S "$root" -B "$tree" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DCMAKE_PREFIX_PATH="$sdk" \
@@ -36,5 +44,9 @@ python3 "$root/tools/check-windows-imports.py" "$folder"
 
 # The zip holds the folder itself, so that unpacking gives one csedit-<version>-win64 folder.
 (cd "$out" && cmake -E tar cf "$name.zip" --format=zip "$name")
-log "folder $(du -sh "$folder" | cut -f1), zip $(du -h "$out/$name.zip" | cut -f1)"
+
+setup="$out/$name-setup.exe"
+timed installer "$root/tools/windows-installer.sh" "$folder" "$version" "$setup" >/dev/null
+log "folder $(du -sh "$folder" | cut -f1), zip $(du -h "$out/$name.zip" | cut -f1), installer $(du -h "$setup" | cut -f1)"
 echo "$out/$name.zip"
+echo "$setup"

@@ -1,0 +1,123 @@
+; The Windows installer of csedit (makensis, NSIS 3): installs the deployed
+; program folder for the current user (the default, no administrator rights
+; needed) or for all users of the machine, with a Start-menu entry, csedit in
+; the "Open with" list of .cs files, an entry in "Programs and Features", and an
+; uninstaller that removes exactly what was installed.
+;
+;   makensis -DVERSION=1.0.0 -DFILES=<generated .nsh> -DOUTFILE=<setup.exe> installer.nsi
+;
+; FILES is written by tools/windows-release.sh from the deployed folder: the
+; macros InstallFiles and UninstallFiles, one line per file and folder.
+; Command line of the setup program: /S silent, /CurrentUser or /AllUsers,
+; /D=<folder> to choose the folder. The uninstaller takes /S and the mode, as
+; its registered command lines give it.
+
+; 64-bit like the program: Windows then shows no 32-bit views of the folders
+; and the registry to it, and Wine runs it without its 32-bit part.
+Target amd64-unicode
+SetCompressor /SOLID lzma
+ManifestSupportedOS all
+ManifestDPIAware true
+
+!ifndef VERSION | FILES | OUTFILE
+  !error "VERSION, FILES and OUTFILE must be given with -D"
+!endif
+
+!define PRODUCT csedit
+!define EXE csedit.exe
+!define UNINSTALLER uninstall.exe
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
+; Where Windows looks for the programs of a file type's "Open with" list.
+!define APPLICATION_KEY "Software\Classes\Applications\${EXE}"
+!define OPEN_WITH_KEY "Software\Classes\.cs\OpenWithList\${EXE}"
+
+Name "csedit ${VERSION}"
+OutFile "${OUTFILE}"
+BrandingText "csedit ${VERSION}"
+
+; An administrator is asked for the rights once (UAC) so that both choices work;
+; a standard user installs for himself without being asked.
+!define MULTIUSER_EXECUTIONLEVEL Highest
+!define MULTIUSER_MUI
+!define MULTIUSER_INSTALLMODE_COMMANDLINE
+!define MULTIUSER_INSTALLMODE_DEFAULT_CURRENTUSER
+!define MULTIUSER_USE_PROGRAMFILES64
+!define MULTIUSER_INSTALLMODE_INSTDIR ${PRODUCT}
+; Lets the uninstaller, started without a mode, find the mode it was installed in.
+!define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_KEY "${UNINSTALL_KEY}"
+!define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_VALUENAME "InstallMode"
+!include MultiUser.nsh
+!include MUI2.nsh
+!include ${FILES}
+
+!define MUI_ICON "${__FILEDIR__}\csedit.ico"
+!define MUI_UNICON "${__FILEDIR__}\csedit.ico"
+!define MUI_ABORTWARNING
+
+!insertmacro MULTIUSER_PAGE_INSTALLMODE
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!define MUI_FINISHPAGE_RUN "$INSTDIR\${EXE}"
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "Russian"
+
+VIProductVersion "${VERSION}.0"
+VIAddVersionKey /LANG=${LANG_RUSSIAN} "ProductName" "csedit"
+VIAddVersionKey /LANG=${LANG_RUSSIAN} "FileDescription" "Установка csedit"
+VIAddVersionKey /LANG=${LANG_RUSSIAN} "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_RUSSIAN} "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_RUSSIAN} "LegalCopyright" "csedit"
+
+Function .onInit
+  !insertmacro MULTIUSER_INIT
+FunctionEnd
+
+Function un.onInit
+  !insertmacro MULTIUSER_UNINIT
+FunctionEnd
+
+Section "csedit"
+  SetOutPath "$INSTDIR"
+  !insertmacro InstallFiles
+  WriteUninstaller "$INSTDIR\${UNINSTALLER}"
+
+  ; SHCTX is HKCU or HKLM, as the install mode chose (SetShellVarContext).
+  CreateShortcut "$SMPROGRAMS\csedit.lnk" "$INSTDIR\${EXE}"
+
+  WriteRegStr SHCTX "${APPLICATION_KEY}" "FriendlyAppName" "csedit"
+  WriteRegStr SHCTX "${APPLICATION_KEY}\SupportedTypes" ".cs" ""
+  WriteRegStr SHCTX "${APPLICATION_KEY}\DefaultIcon" "" "$INSTDIR\${EXE},0"
+  WriteRegStr SHCTX "${APPLICATION_KEY}\shell\open\command" "" '"$INSTDIR\${EXE}" "%1"'
+  WriteRegStr SHCTX "${OPEN_WITH_KEY}" "" ""
+
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "csedit"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "csedit"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${EXE},0"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallMode" "$MultiUser.InstallMode"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" \
+    '"$INSTDIR\${UNINSTALLER}" /$MultiUser.InstallMode'
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" \
+    '"$INSTDIR\${UNINSTALLER}" /S /$MultiUser.InstallMode'
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
+SectionEnd
+
+Section "Uninstall"
+  !insertmacro UninstallFiles
+  Delete "$INSTDIR\${UNINSTALLER}"
+  ; Only when empty: the user may have chosen a folder that holds more.
+  RMDir "$INSTDIR"
+
+  Delete "$SMPROGRAMS\csedit.lnk"
+
+  DeleteRegKey SHCTX "${APPLICATION_KEY}"
+  DeleteRegKey SHCTX "${OPEN_WITH_KEY}"
+  ; The file type's keys stay when other programs have entries there.
+  DeleteRegKey /ifempty SHCTX "Software\Classes\.cs\OpenWithList"
+  DeleteRegKey /ifempty SHCTX "Software\Classes\.cs"
+  DeleteRegKey SHCTX "${UNINSTALL_KEY}"
+SectionEnd
