@@ -45,10 +45,11 @@ program=""
 compiler_folder="$WINEPREFIX/drive_c/windows/Microsoft.NET/Framework64/v4.0.30319"
 compiler="$compiler_folder/csc.exe"
 record="$compiler_folder/csc-calls.txt"
+compile_errors="$compiler_folder/csc-fail.txt"  # makes the stand-in fail
 cleanup() {
   [ -n "$program" ] && kill "$program" 2>/dev/null
   timeout 20 wineserver -k 2>/dev/null
-  rm -f "$compiler" "$record"
+  rm -f "$compiler" "$record" "$compile_errors"
   [ -f "$work/csc.exe.before" ] && mv "$work/csc.exe.before" "$compiler"
   [ -n "$server" ] && kill "$server" 2>/dev/null
   rm -rf "$work"
@@ -270,4 +271,23 @@ click SpeedButton7
 wait_for "$limit_step" "Hello.exe started after the compile of SpeedButton7" has_line Hello-ran.txt "command line: Hello.exe"
 has_line "$record" "command line: $compile_line" || fail "SpeedButton7 ran no compile before the program: $(cat "$record")"
 ok "SpeedButton7 compiled, then started Hello.exe"
+
+# A compile with errors: its console stays open with the messages until a
+# key is pressed, and the program left from the last compile is not started.
+touch "$compile_errors"
+rm -f Hello-ran.txt "$record"
+click SpeedButton7
+wait_for "$limit_step" "the failing compile of SpeedButton7" test -s "$record"
+compiler_console() { xdotool search --onlyvisible --name 'cmd\.exe$' 2>/dev/null | head -n1; }
+console_stays_for_a_second() {
+  for _ in $(seq 10); do [ -n "$(compiler_console)" ] || return 1; sleep 0.1; done
+}
+wait_for "$limit_step" "the compiler's console kept open after the failure" console_stays_for_a_second
+xdotool windowfocus "$(compiler_console)" 2>/dev/null
+xdotool key space
+wait_for "$limit_step" "the close of the compiler's console after a key" no_console_of_compiler
+wait_for "$limit_step" "a quiet screen after the failed compile" only_first_windows_for_a_second
+[ ! -e Hello-ran.txt ] || fail "SpeedButton7 started the old Hello.exe after a failed compile"
+rm -f "$compile_errors"
+ok "a failed compile kept its console open until a key, and SpeedButton7 then started nothing"
 echo "passed"

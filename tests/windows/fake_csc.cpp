@@ -7,7 +7,8 @@
 // working directory to the record file (CSEDIT_FAKE_CSC_RECORD, else
 // csc-calls.txt beside itself), then writes <stem>.exe for the first *.cs
 // file of the working directory, in name order, as csc names its output
-// after the first source file. Exit status 0, or 1 when there is no source.
+// after the first source file. Exit status 0, or 1 when there is no source
+// or when csc-fail.txt lies beside it (a compile with errors: nothing written).
 //
 // As the program: prints "Hello from the compiled program" and appends to
 // <stem>-ran.txt beside itself its command line, working directory and the
@@ -96,6 +97,10 @@ int Compile(const std::wstring& ownPath) {
   if (!AppendToFile(RecordPath(ownPath), record)) {
     std::fprintf(stderr, "stand-in csc: cannot write the record file\n");
     return 2;
+  }
+  if (::GetFileAttributesW((FolderOf(ownPath) + L"\\csc-fail.txt").c_str()) != INVALID_FILE_ATTRIBUTES) {
+    std::printf("Hello.cs(1,1): error CS1002: ; expected\n");
+    return 1;
   }
   std::vector<std::wstring> sources = SourceFiles();
   if (sources.empty()) {
