@@ -29,13 +29,8 @@ for tool in wine wineserver winepath xdotool import convert; do
 done
 [ -f "$folder/csedit.exe" ] || { echo "FAIL: no csedit.exe in $folder"; exit 2; }
 
-export WINEPREFIX="${CSEDIT_WINEPREFIX:-${CSEDIT_CACHE:-$HOME/.cache/csedit}/wine-prefix}"
-export WINEARCH=win64
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree=d;mshtml=d;winemenubuilder.exe=d"
+source "$here/wine_common.sh"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-# Wine reads and prints Unix names in the locale's encoding; the folder name is Cyrillic.
-export LC_ALL=C.UTF-8
 
 work="$(mktemp -d)"
 source_folder="$work/Проект Hello"  # a blank and Cyrillic in the folder's name
@@ -66,17 +61,6 @@ fail() {
 }
 ok() { echo "ok: $*"; }
 
-# Polls a command every 0.1 s for up to $1 seconds; fails naming what did not come.
-wait_for() {
-  local seconds="$1" what="$2"
-  shift 2
-  for _ in $(seq $((seconds * 10))); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  fail "$what did not come within $seconds s"
-}
-
 if [ -z "${DISPLAY:-}" ]; then
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   server=$!
@@ -84,11 +68,7 @@ if [ -z "${DISPLAY:-}" ]; then
   export DISPLAY=":$(head -n1 "$work/display")"
 fi
 
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  mkdir -p "$WINEPREFIX"
-  timeout "$limit_prefix" wine wineboot --init >"$work/wine.log" 2>&1 || fail "wineboot did not make the prefix within $limit_prefix s"
-  timeout "$limit_prefix" wineserver -w || fail "Wine did not settle within $limit_prefix s after wineboot"
-fi
+make_wine_prefix "$limit_prefix" "$work/wine.log"
 
 if [ -z "$stand_in" ]; then
   stand_in="$work/fake_csc.exe"

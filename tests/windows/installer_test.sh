@@ -20,11 +20,7 @@ for tool in wine wineserver winepath; do
 done
 [ -f "$setup" ] || { echo "FAIL: no installer $setup"; exit 2; }
 
-export WINEPREFIX="${CSEDIT_WINEPREFIX:-${CSEDIT_CACHE:-$HOME/.cache/csedit}/wine-prefix}"
-export WINEARCH=win64
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree=d;mshtml=d;winemenubuilder.exe=d"
-export LC_ALL=C.UTF-8
+source "$(dirname "${BASH_SOURCE[0]}")/wine_common.sh"
 # The installer shows nothing with /S; no display is needed.
 unset DISPLAY WAYLAND_DISPLAY
 
@@ -36,21 +32,7 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 ok() { echo "ok: $*"; }
-wait_for() {
-  local seconds="$1" what="$2"
-  shift 2
-  for _ in $(seq $((seconds * 10))); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  fail "$what did not come within $seconds s"
-}
-
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  mkdir -p "$WINEPREFIX"
-  timeout "$limit_prefix" wine wineboot --init >/dev/null 2>&1 || fail "wineboot did not make the prefix within $limit_prefix s"
-  timeout "$limit_prefix" wineserver -w || fail "Wine did not settle within $limit_prefix s after wineboot"
-fi
+make_wine_prefix "$limit_prefix" "$work/wineboot.log"
 
 # A Windows environment variable of the prefix's user.
 windows_variable() { timeout 60 wine cmd /c "echo %$1%" 2>/dev/null | tr -d '\r'; }
