@@ -14,7 +14,7 @@ TEST_PACKAGES=(
   "${RUN_PACKAGES[@]}"
   qtbase5-dev libqt5svg5-dev libqscintilla2-qt5-dev
   libgtest-dev
-  xvfb xauth x11-utils xdotool
+  xvfb xauth x11-utils xdotool strace
   g++-mingw-w64-x86-64
   clang libclang-rt-14-dev
   desktop-file-utils
