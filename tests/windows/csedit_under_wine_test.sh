@@ -107,8 +107,6 @@ caption_height() {
   import -window root -crop "1x80+$((screen_width / 2))+0" txt:- 2>/dev/null |
     awk 'NR > 1 { if (NR == 2) first = $3; else if ($3 != first) { print NR - 2; exit } }'
 }
-client_top="$(caption_height)"
-[ -n "$client_top" ] || fail "no title bar found at the top of the screen"
 panel_border=2  # the toolbar panel's single border and 1-pixel bevel
 button_size=30
 # The middle of a toolbar button, from its place in the toolbar table.
@@ -140,7 +138,12 @@ toolbar_painted() {
     -format %k info:- 2>/dev/null)"
   [ "${colours:-0}" -gt 8 ]
 }
-wait_for "$limit_step" "the toolbar's pictures" toolbar_painted
+# The title bar and the toolbar are painted a moment after the window maps.
+window_painted() {
+  client_top="$(caption_height)"
+  [ -n "$client_top" ] && toolbar_painted
+}
+wait_for "$limit_step" "the title bar and the toolbar's pictures" window_painted
 first_windows="$(visible_windows)"
 
 # --- Typing and saving --------------------------------------------------------
@@ -149,11 +152,16 @@ xdotool mousemove "$((screen_width / 2))" "$((screen_height / 2))" click 1
 xdotool key ctrl+End  # EditorBottom in the key table
 xdotool key Return
 xdotool type --delay 20 '// typed   '  # the editor keeps typed trailing blanks out of its lines
+xdotool key Return
+# Completion from key_c#.ini beside csedit.exe: without it the list is only "using".
+xdotool type --delay 20 'Console.WriteL'
+xdotool key ctrl+space
+xdotool key Return
 click SpeedButton4
-printf 'using System;\r\n\r\nclass Hello\r\n{\r\n    static void Main()\r\n    {\r\n        Console.WriteLine("Hello");\r\n    }\r\n}\r\n// typed\r\n' \
+printf 'using System;\r\n\r\nclass Hello\r\n{\r\n    static void Main()\r\n    {\r\n        Console.WriteLine("Hello");\r\n    }\r\n}\r\n// typed\r\nConsole.WriteLine\r\n' \
   >"$work/expected.cs"
-wait_for "$limit_step" "Hello.cs saved with CR LF and the typed line" has_bytes Hello.cs "$work/expected.cs"
-ok "typing and saving wrote $(stat -c %s Hello.cs) bytes, CR LF after every line"
+wait_for "$limit_step" "Hello.cs saved with CR LF, the typed line and the completed word" has_bytes Hello.cs "$work/expected.cs"
+ok "typing, completion from key_c#.ini beside csedit.exe and saving wrote $(stat -c %s Hello.cs) bytes, CR LF after every line"
 
 # --- The build-and-run scripts ------------------------------------------------
 # compile_run.bat as a user of the editor gets it, line by line; $1 is the
