@@ -15,9 +15,11 @@
 # DISPLAY (else an Xvfb of its own). Needs wine, xdotool, ImageMagick.
 set -uo pipefail
 
+[ $# -ge 1 ] || { echo "usage: $0 DEPLOYED-FOLDER [STAND-IN-CSC.exe]"; exit 2; }
+
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
-folder="$(realpath "${1:?usage: $0 DEPLOYED-FOLDER [STAND-IN-CSC.exe]}")"
+folder="$(realpath "$1")"
 stand_in="${2:+$(realpath "$2")}"
 limit_server=20   # seconds for the X server
 limit_prefix=180  # seconds for Wine to make a new prefix

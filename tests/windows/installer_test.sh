@@ -10,8 +10,10 @@
 # Honours CSEDIT_WINEPREFIX (else ~/.cache/csedit/wine-prefix, made when missing).
 set -uo pipefail
 
-setup="$(realpath "${1:?usage: $0 SETUP-EXE DEPLOYED-FOLDER}")"
-folder="$(realpath "${2:?usage: $0 SETUP-EXE DEPLOYED-FOLDER}")"
+[ $# -ge 2 ] || { echo "usage: $0 SETUP-EXE DEPLOYED-FOLDER"; exit 2; }
+
+setup="$(realpath "$1")"
+folder="$(realpath "$2")"
 limit_prefix=180  # seconds for Wine to make a new prefix
 limit_step=120    # seconds for an installation or an uninstallation
 
