@@ -43,9 +43,11 @@ set(CSEDIT_CORE
   core/toolchain/build_commands.cpp
   core/toolchain/process_runner.cpp
   core/editing/bracket_match.cpp
+  core/editing/changed_lines.cpp
   core/editing/font_size.cpp
   core/editing/indent_rules.cpp
   core/editing/key_table.cpp
+  core/editing/lex_checkpoints.cpp
   core/editing/virtual_keys.cpp
   core/completion/auto_complete_list.cpp
   core/completion/case_match.cpp
@@ -70,11 +72,11 @@ set(CSEDIT_UI
   ui/editor/brackets.cpp
   ui/editor/caret_moves.cpp
   ui/editor/change_marks.cpp
+  ui/editor/change_tracker.cpp
   ui/editor/clipboard_bytes.cpp
   ui/editor/cpp_lexer.cpp
   ui/editor/edit_commands.cpp
   ui/editor/gutter.cpp
-  ui/editor/lex_checkpoints.cpp
   ui/editor/sci_view.cpp
   ui/editor/syn_edit_keys.cpp
   ui/editor/word_markup.cpp
