@@ -72,51 +72,38 @@ std::optional<std::uint8_t> LexStateScanner::StyleOfBreak() const {
 void LexStateScanner::AtBreak() {
   const bool backslash = prev_ == '\\';
   continued_ = backslash;
+  // The break's style, and the state the next line starts in.
+  const auto to = [this](CppStyle style, State next) {
+    breakStyle_ = Style(style);
+    state_ = next;
+  };
   switch (state_) {
     case State::LineCommentStart:
-    case State::LineComment:
-      breakStyle_ = Style(L::CommentLine);
-      state_ = backslash ? State::LineComment : State::Code;
-      break;
+    case State::LineComment: to(L::CommentLine, backslash ? State::LineComment : State::Code); break;
     case State::LineCommentStart2:
-    case State::LineDocComment:
-      breakStyle_ = Style(L::CommentLineDoc);
-      state_ = backslash ? State::LineDocComment : State::Code;
-      break;
+    case State::LineDocComment: to(L::CommentLineDoc, backslash ? State::LineDocComment : State::Code); break;
     case State::BlockStart:
-    case State::Comment:
-      breakStyle_ = Style(L::Comment);
-      state_ = State::Comment;
-      break;
-    case State::DocComment: breakStyle_ = Style(L::CommentDoc); break;
+    case State::Comment: to(L::Comment, State::Comment); break;
+    case State::DocComment: to(L::CommentDoc, State::DocComment); break;
     case State::String:
     case State::Character:
       // Only a backslash that is not itself escaped continues the string.
-      if (escape_) {
-        breakStyle_ = Style(state_ == State::String ? L::DoubleQuotedString : L::SingleQuotedString);
-      } else {
-        breakStyle_ = Style(L::UnclosedString);
-        state_ = State::Code;
-      }
+      if (escape_) to(state_ == State::String ? L::DoubleQuotedString : L::SingleQuotedString, state_);
+      else to(L::UnclosedString, State::Code);
       break;
-    case State::Verbatim: breakStyle_ = Style(L::VerbatimString); break;
+    case State::Verbatim: to(L::VerbatimString, State::Verbatim); break;
     case State::Preprocessor:
     case State::PreprocessorSlash:
-      breakStyle_ = Style(L::PreProcessor);
-      state_ = backslash ? State::Preprocessor : State::Code;
+      to(L::PreProcessor, backslash ? State::Preprocessor : State::Code);
       if (!backslash) preString_ = false;
       break;
     case State::PreprocessorCommentStart:
-    case State::PreprocessorComment:
-      breakStyle_ = Style(L::PreProcessorComment);
-      state_ = State::PreprocessorComment;
-      break;
-    case State::PreprocessorDocComment: breakStyle_ = Style(L::PreProcessorCommentLineDoc); break;
+    case State::PreprocessorComment: to(L::PreProcessorComment, State::PreprocessorComment); break;
+    case State::PreprocessorDocComment: to(L::PreProcessorCommentLineDoc, State::PreprocessorDocComment); break;
     case State::RawString:
     case State::Unknown: break;
     default:  // code, a pending slash, the end of a verbatim string, a bare '#'
-      breakStyle_ = Style(L::Default);
-      state_ = State::Code;
+      to(L::Default, State::Code);
       break;
   }
   escape_ = false;
