@@ -65,6 +65,7 @@ set(CSEDIT_UI
   ui/process_wait.cpp
   ui/status_bar.cpp
   ui/syn_edit.cpp
+  ui/syn_edit_keys.cpp
   ui/unit1.cpp
   ui/unit1_editing.cpp
   ui/editor/bookmarks.cpp
@@ -78,7 +79,6 @@ set(CSEDIT_UI
   ui/editor/edit_commands.cpp
   ui/editor/gutter.cpp
   ui/editor/sci_view.cpp
-  ui/editor/syn_edit_keys.cpp
   ui/editor/word_markup.cpp
   ui/completion/completion_popup.cpp
   ui/completion/editor_caret.cpp
