@@ -26,6 +26,7 @@ struct ReportedEdit {
   long position = 0;
   long length = 0;
   int line = 0;  // of position
+  // An insertion's: where in its line it goes.
   bool atLineStart = false;
   bool atLineEnd = false;
   // A deletion's: the line breaks it takes out, and whether it takes out
