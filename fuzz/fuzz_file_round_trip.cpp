@@ -22,7 +22,7 @@ class MemoryLines : public csedit::LineStore {
   void EndLoad(bool has) override { hasLines = has; }
   std::string_view JoinedBytes() override { return text; }
   bool HasLines() const override { return hasLines; }
-  std::vector<int> EditedLines() const override { return {}; }
+  std::vector<int> EditedLines() override { return {}; }
   void MarkSaved() override {}
   std::string text;
   bool hasLines = false;

@@ -43,9 +43,11 @@ set(CSEDIT_CORE
   core/toolchain/build_commands.cpp
   core/toolchain/process_runner.cpp
   core/editing/bracket_match.cpp
+  core/editing/changed_lines.cpp
   core/editing/font_size.cpp
   core/editing/indent_rules.cpp
   core/editing/key_table.cpp
+  core/editing/lex_checkpoints.cpp
   core/editing/virtual_keys.cpp
   core/completion/auto_complete_list.cpp
   core/completion/case_match.cpp
@@ -63,6 +65,7 @@ set(CSEDIT_UI
   ui/process_wait.cpp
   ui/status_bar.cpp
   ui/syn_edit.cpp
+  ui/syn_edit_keys.cpp
   ui/unit1.cpp
   ui/unit1_editing.cpp
   ui/editor/bookmarks.cpp
@@ -70,13 +73,12 @@ set(CSEDIT_UI
   ui/editor/brackets.cpp
   ui/editor/caret_moves.cpp
   ui/editor/change_marks.cpp
+  ui/editor/change_tracker.cpp
   ui/editor/clipboard_bytes.cpp
   ui/editor/cpp_lexer.cpp
   ui/editor/edit_commands.cpp
   ui/editor/gutter.cpp
-  ui/editor/lex_checkpoints.cpp
   ui/editor/sci_view.cpp
-  ui/editor/syn_edit_keys.cpp
   ui/editor/word_markup.cpp
   ui/completion/completion_popup.cpp
   ui/completion/editor_caret.cpp

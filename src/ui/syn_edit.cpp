@@ -1,4 +1,4 @@
-// TSynEdit: the QScintilla editor with its line list, loading, font and change tracking.
+// TSynEdit: the QScintilla editor with its line list, loading, font and notifications.
 #include "ui/syn_edit.h"
 
 #include <Qsci/qscicommandset.h>
@@ -9,9 +9,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMetaObject>
-#include <algorithm>
-#include <cstdlib>
-
+#include "core/editing/font_size.h"
 #include "core/program/errors.h"
 #include "ui/editor/cpp_lexer.h"
 #include "ui/editor/edit_commands.h"
@@ -51,17 +49,9 @@ QString EditorFontFamily() {
   return QStringLiteral("Liberation Mono");
 }
 
-// Scintilla takes sizes in points. A height of 0 or more (a size of 0 points
-// or less, reached with the font-minus button) draws at the smallest size, and
-// an absurd one is bounded, so the font can always be laid out.
-double PointsForHeight(int height, int dpi) {
-  const double pixels = height < 0 ? -static_cast<double>(height) : 0.0;
-  return std::clamp(pixels * 72.0 / (dpi > 0 ? dpi : 96), 1.0, 500.0);
-}
-
 void SetStyleFont(const editor::SciView& view, int style, const QFont& font, bool bold) {
   const QByteArray family = font.family().toUtf8();
-  view.Widget().SendScintilla(B::SCI_STYLESETFONT, static_cast<uintptr_t>(style), family.constData());
+  view.SendText(B::SCI_STYLESETFONT, style, family.constData());
   view.Send(B::SCI_STYLESETSIZEFRACTIONAL, style, static_cast<long>(font.pointSizeF() * static_cast<int>(B::SC_FONT_SIZE_MULTIPLIER)));
   view.Send(B::SCI_STYLESETBOLD, style, bold ? 1 : 0);
   view.Send(B::SCI_STYLESETITALIC, style, 0);
@@ -86,23 +76,35 @@ TSynEdit::TSynEdit(QWidget* parent) : QsciScintilla(parent) {
   nativeKeys_ = editor::NativeKeysOfPlatform(QGuiApplication::platformName().toStdString());
   ApplyBaseSettings();
   connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-          [this](int position, int type, const char* text, int length, int, int, int, int, int, int) {
-            OnModified(position, type, text, length);
+          [this](int position, int type, const char*, int length, int, int, int, int, int, int) {
+            OnModified(position, type, length);
           });
   connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { OnUiUpdated(); });
 }
 
 TSynEdit::~TSynEdit() = default;
 
+editor::LineMoves TSynEdit::FollowLines() {
+  return {[this](int line, int breaks, bool atLineStart) {
+            bookmarks_.Inserted(line, breaks, atLineStart);
+            caretLine_.Inserted(line, breaks, atLineStart);
+          },
+          [this](int line, int breaks) {
+            bookmarks_.Deleted(line, breaks);
+            caretLine_.Deleted(line, breaks);
+          },
+          [this] { FitLineNumbers(); }};
+}
+
 void TSynEdit::ApplyBaseSettings() {
-  SendScintilla(SCI_SETCODEPAGE, SC_CP_UTF8);
-  SendScintilla(SCI_SETEOLMODE, SC_EOL_LF);
+  view_.Send(SCI_SETCODEPAGE, SC_CP_UTF8);
+  view_.Send(SCI_SETEOLMODE, SC_EOL_LF);
   // Only the notifications the editor uses: those before a change. QScintilla
   // answers those after a change by counting characters from the start of the
   // text for its accessibility events, which costs each keystroke time that
   // grows with the text.
-  SendScintilla(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE);
-  SendScintilla(SCI_SETUNDOCOLLECTION, 1);
+  view_.Send(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE);
+  view_.Send(SCI_SETUNDOCOLLECTION, 1);
   ClearKeyBindings();
 
   lexer_ = new TSynCppSyn(this);
@@ -112,21 +114,19 @@ void TSynEdit::ApplyBaseSettings() {
   // Style what is shown at once and the text before it when idle, so that a
   // jump into a large file paints without styling everything before it, and
   // opening one does not style the whole text in the background.
-  SendScintilla(SCI_SETIDLESTYLING, SC_IDLESTYLING_TOVISIBLE);
+  view_.Send(SCI_SETIDLESTYLING, SC_IDLESTYLING_TOVISIBLE);
 
-  SendScintilla(SCI_SETVIRTUALSPACEOPTIONS, SCVS_USERACCESSIBLE | SCVS_RECTANGULARSELECTION);
-  SendScintilla(SCI_SETTABWIDTH, editor::kTabWidth);
-  SendScintilla(SCI_SETUSETABS, 0L);
-  SendScintilla(SCI_SETINDENT, editor::kBlockIndent);
-  SendScintilla(SCI_SETCARETLINEVISIBLE, 0L);
-  SendScintilla(SCI_SETEDGEMODE, EDGE_NONE);
-  SendScintilla(SCI_STYLESETBACK, STYLE_DEFAULT, QColor(Qt::white));
-  SendScintilla(SCI_STYLESETFORE, STYLE_DEFAULT, QColor(Qt::black));
-  // A matching bracket pair: bold in the text's colours.
-  SendScintilla(SCI_STYLESETFORE, STYLE_BRACELIGHT, QColor(Qt::black));
-  SendScintilla(SCI_STYLESETBACK, STYLE_BRACELIGHT, QColor(Qt::white));
-  SendScintilla(SCI_STYLESETFORE, STYLE_BRACEBAD, QColor(Qt::black));
-  SendScintilla(SCI_STYLESETBACK, STYLE_BRACEBAD, QColor(Qt::white));
+  view_.Send(SCI_SETVIRTUALSPACEOPTIONS, SCVS_USERACCESSIBLE | SCVS_RECTANGULARSELECTION);
+  view_.Send(SCI_SETTABWIDTH, editor::kTabWidth);
+  view_.Send(SCI_SETUSETABS, 0);
+  view_.Send(SCI_SETINDENT, editor::kBlockIndent);
+  view_.Send(SCI_SETCARETLINEVISIBLE, 0);
+  view_.Send(SCI_SETEDGEMODE, EDGE_NONE);
+  // The text in black on white; a matching bracket pair bold in the same colours.
+  for (int style : {STYLE_DEFAULT, STYLE_BRACELIGHT, STYLE_BRACEBAD}) {
+    view_.SendColour(SCI_STYLESETFORE, style, QColor(Qt::black));
+    view_.SendColour(SCI_STYLESETBACK, style, QColor(Qt::white));
+  }
 
   editor::SetUpGutter(*this);
   markup_.SetUp();
@@ -139,14 +139,14 @@ void TSynEdit::ClearKeyBindings() {
   // QScintilla's command set would otherwise still take keys such as Ctrl+D.
   standardCommands()->clearKeys();
   standardCommands()->clearAlternateKeys();
-  SendScintilla(SCI_CLEARALLCMDKEYS);
+  view_.Send(SCI_CLEARALLCMDKEYS);
 }
 
 void TSynEdit::ApplyFont() {
   QFont font(EditorFontFamily());
   font.setStyleHint(QFont::TypeWriter);
   font.setFixedPitch(true);
-  font.setPointSizeF(PointsForHeight(fontHeight_, logicalDpiY()));
+  font.setPointSizeF(PointSizeOfHeight(fontHeight_, logicalDpiY()));
   lexer_->SetBaseFont(font);
   SetStyleFont(view_, STYLE_DEFAULT, font, false);
   SetStyleFont(view_, STYLE_LINENUMBER, font, false);
@@ -189,9 +189,9 @@ std::vector<std::string> TSynEdit::AllLines() const {
 void TSynEdit::LinesClear() {
   {
     ProgramEdit edit(programEdits_);
-    SendScintilla(SCI_CLEARALL);
+    view_.Send(SCI_CLEARALL);
   }
-  pending_.reset();
+  changes_.Drop();
   styling_.Reset();
   ForgetLineState();
   noLines_ = true;
@@ -200,11 +200,11 @@ void TSynEdit::LinesClear() {
 void TSynEdit::LinesAdd(const std::string& line) {
   ProgramEdit edit(programEdits_);
   if (LinesCount() == 0) {
-    SendScintilla(SCI_CLEARALL);
-    SendScintilla(SCI_APPENDTEXT, line.size(), line.data());
+    view_.Send(SCI_CLEARALL);
+    view_.SendText(SCI_APPENDTEXT, line.size(), line.data());
   } else {
     std::string text = "\n" + line;
-    SendScintilla(SCI_APPENDTEXT, text.size(), text.data());
+    view_.SendText(SCI_APPENDTEXT, text.size(), text.data());
   }
   noLines_ = false;
   FlushChangeMarks();
@@ -219,14 +219,14 @@ void TSynEdit::LinesInsert(int index, const std::string& line) {
   }
   ProgramEdit edit(programEdits_);
   std::string text = line + "\n";
-  SendScintilla(SCI_INSERTTEXT, view_.LineStart(index), text.c_str());
+  view_.SendText(SCI_INSERTTEXT, view_.LineStart(index), text.c_str());
   noLines_ = false;
   FlushChangeMarks();
 }
 
 void TSynEdit::ForgetLineState() {
   // The document holds at most a line here, so this costs nothing.
-  SendScintilla(SCI_MARKERDELETEALL, static_cast<unsigned long>(-1));
+  view_.Send(SCI_MARKERDELETEALL, static_cast<unsigned long>(-1));
   bookmarks_.Forget();
   markup_.Off();
   caretLine_.Set(0, view_.LineOf(view_.Caret().pos));
@@ -239,28 +239,28 @@ void TSynEdit::BeginLoad(std::size_t sizeHint) {
   EndTypingRun();
   FlushChangeMarks();
   loading_ = true;
-  SendScintilla(SCI_SETUNDOCOLLECTION, 0);
-  SendScintilla(SCI_CLEARALL);
-  pending_.reset();
+  view_.Send(SCI_SETUNDOCOLLECTION, 0);
+  view_.Send(SCI_CLEARALL);
+  changes_.Drop();
   ForgetLineState();
   styling_.Reset();
-  if (sizeHint > 0) SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(sizeHint));
+  if (sizeHint > 0) view_.Send(SCI_ALLOCATE, static_cast<unsigned long>(sizeHint));
 }
 
 void TSynEdit::AppendLoadChunk(const char* data, std::size_t size) {
   if (size == 0) return;
-  SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(size), data);
+  view_.SendText(SCI_APPENDTEXT, size, data);
   styling_.Checkpoints().Append(data, size);
 }
 
 void TSynEdit::EndLoad(bool hasLines) {
   noLines_ = !hasLines;
-  SendScintilla(SCI_EMPTYUNDOBUFFER);
-  SendScintilla(SCI_SETUNDOCOLLECTION, 1);
-  SendScintilla(SCI_SETSAVEPOINT);
+  view_.Send(SCI_EMPTYUNDOBUFFER);
+  view_.Send(SCI_SETUNDOCOLLECTION, 1);
+  view_.Send(SCI_SETSAVEPOINT);
   // The caret is at the start already; moving it there would lay out the
   // first line, which costs seconds when that line is megabytes long.
-  SendScintilla(SCI_SETEMPTYSELECTION, 0);
+  view_.Send(SCI_SETEMPTYSELECTION, 0);
   loading_ = false;
   caretLine_.Set(0, 0);
   FitLineNumbers();
@@ -277,32 +277,22 @@ void TSynEdit::SetJoinedText(std::string_view joined, bool hasLines) {
 // --- Saving ---
 
 std::string_view TSynEdit::JoinedBytes() {
-  auto length = static_cast<std::size_t>(SendScintilla(SCI_GETLENGTH));
-  auto* data = reinterpret_cast<const char*>(SendScintilla(SCI_GETCHARACTERPOINTER));
+  const auto length = static_cast<std::size_t>(view_.Length());
+  const char* data = view_.PointerAnswer(SCI_GETCHARACTERPOINTER);
   if (data == nullptr) return {};
   return std::string_view(data, length);
 }
 
-std::vector<int> TSynEdit::EditedLines() const {
-  const_cast<TSynEdit*>(this)->FlushChangeMarks();
-  return changes_.EditedLines();
-}
+std::vector<int> TSynEdit::EditedLines() { return changes_.EditedLines(); }
 
 void TSynEdit::MarkSaved() {
-  FlushChangeMarks();
-  SendScintilla(SCI_SETSAVEPOINT);
+  view_.Send(SCI_SETSAVEPOINT);
   changes_.MarkSaved();
 }
 
-bool TSynEdit::IsLineUnsaved(int line) const {
-  const_cast<TSynEdit*>(this)->FlushChangeMarks();
-  return changes_.IsUnsaved(line);
-}
+bool TSynEdit::IsLineUnsaved(int line) { return changes_.IsUnsaved(line); }
 
-bool TSynEdit::IsLineSaved(int line) const {
-  const_cast<TSynEdit*>(this)->FlushChangeMarks();
-  return changes_.IsSaved(line);
-}
+bool TSynEdit::IsLineSaved(int line) { return changes_.IsSaved(line); }
 
 int TSynEdit::CaretLine() const { return view_.LineOf(view_.Caret().pos) + 1; }
 
@@ -316,71 +306,24 @@ void TSynEdit::paintEvent(QPaintEvent* e) {
 
 // --- Notifications ---
 
-void TSynEdit::OnModified(int position, int type, const char* /*text*/, int length) {
+void TSynEdit::OnModified(int position, int type, int length) {
   // Any change but the run's own typing ends it, before it is recorded.
   if (!typingRun_.typing) EndTypingRun();
   if (loading_ || !(type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))) return;
-  if (type & SC_MOD_BEFOREINSERT) styling_.Inserted(position, length);
+  const bool insert = (type & SC_MOD_BEFOREINSERT) != 0;
+  const bool undoOrRedo = (type & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO)) != 0;
+  if (insert) styling_.Inserted(position, length);
   else styling_.Deleted(position, length);
-  FlushChangeMarks();  // the change reported before this one is made by now
-  if (type & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO)) undoRedoSeen_ = true;
-  PendingChange change{};
-  change.insert = (type & SC_MOD_BEFOREINSERT) != 0;
-  change.position = position;
-  change.length = length;
-  change.line = view_.LineOf(position);
+  if (undoOrRedo) undoRedoSeen_ = true;
   // Undo and redo put back text as it was: it is changed, but not edited.
-  change.byUser = programEdits_ == 0 && !(type & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO));
-  if (change.insert) {
+  const bool byUser = programEdits_ == 0 && !undoOrRedo;
+  changes_.Reported(insert ? editor::EditKind::Insertion : editor::EditKind::Deletion, position, length, byUser);
+  if (insert) {
     noLines_ = false;
-    change.atLineStart = position == view_.LineStart(change.line);
-    change.atLineEnd = position == view_.LineEnd(change.line);
     markup_.Inserted(position, length);
   } else {
-    // The text is still there: the lines it spans are known now.
-    change.removedLines = view_.LineOf(position + length) - change.line;
-    // Whole lines taken out leave the line after them as it was.
-    change.wholeLines = length > 0 && position == view_.LineStart(change.line) &&
-                        view_.CharAt(position + length - 1) == '\n';
     markup_.Deleted(position, length);
-    if (change.removedLines > 0) {
-      bookmarks_.Deleted(change.line, change.removedLines);
-      caretLine_.Deleted(change.line, change.removedLines);
-    }
   }
-  pending_ = change;
-}
-
-void TSynEdit::FlushChangeMarks() {
-  if (!pending_) return;
-  const PendingChange change = *pending_;
-  pending_.reset();
-  if (change.insert) {
-    InsertionMade(change);
-    return;
-  }
-  if (!change.wholeLines) changes_.Changed(change.line, change.line, change.byUser);
-  if (change.removedLines > 0) FitLineNumbers();
-}
-
-void TSynEdit::InsertionMade(const PendingChange& change) {
-  const int line = change.line;
-  const long end = change.position + change.length;
-  const int breaks = view_.LineOf(end) - line;
-  if (breaks > 0) {
-    bookmarks_.Inserted(line, breaks, change.atLineStart);
-    caretLine_.Inserted(line, breaks, change.atLineStart);
-    FitLineNumbers();
-  }
-  // Which lines got new text: a break inserted at the very start or end of
-  // a line leaves that line as it was.
-  const bool startsWithBreak = change.length > 0 && view_.CharAt(change.position) == '\n';
-  const bool endsWithBreak = change.length > 0 && view_.CharAt(end - 1) == '\n';
-  int first = line;
-  int last = line + breaks;
-  if (change.atLineStart && endsWithBreak) --last;
-  if (!change.atLineStart && startsWithBreak && change.atLineEnd) ++first;
-  if (first <= last) changes_.Changed(first, last, change.byUser);
 }
 
 void TSynEdit::OnUiUpdated() {
@@ -420,7 +363,7 @@ void TSynEdit::TrimTrailingBlanks(int line) {
   long keep = end;
   while (keep > start && editor::IsBlank(view_.CharAt(keep - 1))) --keep;
   if (keep < end) {
-    SendScintilla(SCI_DELETERANGE, keep, end - keep);
+    view_.Send(SCI_DELETERANGE, keep, end - keep);
     FlushChangeMarks();
   }
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The code editor: a QScintilla editor with the line list, loading, saving
-// and change tracking that the rest of the program works with, the editor's
-// fixed key table, smart tabs, auto-indent, gutter and C/C++ colouring.
+// The code editor: a QScintilla editor with the line list, loading and
+// saving that the rest of the program works with, the editor's fixed key
+// table, smart tabs, auto-indent, gutter and C/C++ colouring. Change tracking,
+// bookmarks, caret moves and colouring are parts of their own (ui/editor/).
 #include <Qsci/qsciscintilla.h>
 
 #include <cstddef>
@@ -16,7 +17,7 @@
 #include "ui/editor/bounded_styling.h"
 #include "ui/editor/brackets.h"
 #include "ui/editor/caret_moves.h"
-#include "ui/editor/change_marks.h"
+#include "ui/editor/change_tracker.h"
 #include "core/editing/key_table.h"
 #include "core/editing/line_tracker.h"
 #include "ui/editor/sci_view.h"
@@ -65,7 +66,7 @@ class TSynEdit : public QsciScintilla, public LineStore {
   bool HasLines() const override { return LinesCount() > 0; }
   // Lines the user edited, in ascending order; their trailing blanks are not
   // part of the text handed to a save.
-  std::vector<int> EditedLines() const override;
+  std::vector<int> EditedLines() override;
   // After a successful save: the change marks of changed lines become "saved".
   void MarkSaved() override;
 
@@ -76,8 +77,9 @@ class TSynEdit : public QsciScintilla, public LineStore {
   void SetFontHeight(int height);
 
   // --- State shown in the gutter and the text, for whoever needs to look ---
-  bool IsLineUnsaved(int line) const;
-  bool IsLineSaved(int line) const;
+  // The change marks: a change reported but not yet marked is marked first.
+  bool IsLineUnsaved(int line);
+  bool IsLineSaved(int line);
   int BookmarkLine(int n) const { return bookmarks_.LineOf(n); }
   editor::SelectionMode SelectionMode() const { return mover_.Mode(); }
   std::optional<editor::BracketPair> HighlightedBrackets() const { return brackets_; }
@@ -112,17 +114,6 @@ class TSynEdit : public QsciScintilla, public LineStore {
   QByteArray fromMimeData(const QMimeData* source, bool& rectangular) const override;
 
  private:
-  // A change reported but perhaps not made yet.
-  struct PendingChange {
-    bool insert;
-    long position, length;
-    int line;  // of position
-    bool atLineStart, atLineEnd;
-    bool byUser;  // typed or pasted: the lines count as edited
-    int removedLines;  // a deletion's
-    bool wholeLines;   // a deletion of whole lines
-  };
-
   void ApplyBaseSettings();
   void ClearKeyBindings();
   void ApplyFont();
@@ -147,9 +138,9 @@ class TSynEdit : public QsciScintilla, public LineStore {
   // reports after them make QScintilla count characters from the start of
   // the text on every change); the change marks of a change are set once it
   // is made: at the next report or when the editor is next asked.
-  void OnModified(int position, int type, const char* text, int length);
-  void FlushChangeMarks();
-  void InsertionMade(const PendingChange& change);
+  void OnModified(int position, int type, int length);
+  void FlushChangeMarks() { changes_.Flush(); }
+  editor::LineMoves FollowLines();
   void OnUiUpdated();
   // After a user action: leaving an edited line drops its trailing blanks;
   // the bracket pair and the word marks follow the caret.
@@ -161,7 +152,7 @@ class TSynEdit : public QsciScintilla, public LineStore {
 
   editor::SciView view_{*this};
   editor::CaretMover mover_{view_};
-  editor::ChangeMarks changes_{view_};
+  editor::ChangeTracker changes_{view_, FollowLines()};
   editor::Bookmarks bookmarks_{view_};
   editor::WordMarkup markup_{view_};
   editor::BoundedStyling styling_{view_};
@@ -174,10 +165,9 @@ class TSynEdit : public QsciScintilla, public LineStore {
   bool undoRedoSeen_ = false;  // since the caret line was last checked
   bool checkQueued_ = false;
   editor::LineTracker<1> caretLine_;  // the line the caret was last seen on
-  std::optional<PendingChange> pending_;
   std::optional<editor::BracketPair> brackets_;
   struct {
-    bool open = false;
+    std::optional<editor::UndoStep> step;  // open while the run goes on
     bool typing = false;  // inside the typing of one of its characters
     long end = 0;         // where the next character continues it
   } typingRun_;

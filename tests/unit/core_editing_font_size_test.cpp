@@ -69,3 +69,24 @@ TEST(FontSize, NoBoundBelowZeroAndBack) {
 }
 
 }  // namespace
+
+namespace {
+
+struct PointSizeCase {
+  int height;
+  int ppi;
+  double points;
+};
+
+TEST(FontSize, PointSizeOfHeightKeepsFractionsWithinBounds) {
+  const PointSizeCase cases[] = {
+      {-15, 96, 11.25}, {-16, 96, 12.0}, {-20, 120, 12.0}, {-15, 0, 11.25},  // no density: the logical one
+      {0, 96, 1.0},     {5, 96, 1.0},    {-1, 96, 1.0},    // at least the smallest size
+      {-100000, 96, 500.0},                               // at most the largest
+  };
+  for (const auto& c : cases) {
+    EXPECT_DOUBLE_EQ(csedit::PointSizeOfHeight(c.height, c.ppi), c.points) << c.height << " at " << c.ppi;
+  }
+}
+
+}  // namespace

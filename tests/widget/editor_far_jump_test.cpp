@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/editor/lex_checkpoints.h"
+#include "core/editing/lex_checkpoints.h"
 #include "ui/syn_edit.h"
 
 namespace {

@@ -56,7 +56,7 @@ inline void SetMarked(csedit::TSynEdit& editor, std::string_view marked) {
 }
 
 inline std::string Marked(const csedit::TSynEdit& editor) {
-  csedit::editor::SciView view(const_cast<csedit::TSynEdit&>(editor));
+  const csedit::editor::SciView view(editor);
   const std::string text = view.Text(0, view.Length());
   const SelPos caret = view.Caret();
   const SelPos anchor = view.Anchor();

@@ -2,26 +2,11 @@
 #include "core/completion/auto_complete_list.h"
 
 #include "core/completion/case_match.h"
+#include "core/editing/indent_rules.h"
 
 namespace csedit {
-namespace {
 
-// Screen width of a line's leading blanks and tabs.
-int IndentWidth(std::string_view line, int tabWidth) {
-  int width = 0;
-  for (char c : line) {
-    if (c == ' ') {
-      ++width;
-    } else if (c == '\t') {
-      width = (width / tabWidth + 1) * tabWidth;
-    } else {
-      break;
-    }
-  }
-  return width;
-}
-
-}  // namespace
+using editor::IndentWidth;
 
 std::vector<std::string> DefaultAutoCompleteList() { return {"cin", "cout", "main", "std"}; }
 
@@ -41,7 +26,7 @@ std::optional<std::vector<std::string>> FindTemplate(const std::vector<std::stri
 
 TemplateInsertion ExpandTemplate(const std::vector<std::string>& textLines,
                                  std::string_view lineBeforeCaret, int tabWidth) {
-  if (tabWidth <= 0) tabWidth = 8;
+  if (tabWidth <= 0) tabWidth = editor::kTabWidth;
   std::string text;
   std::string currentLine(lineBeforeCaret);  // the line being typed, in full
   int indent = IndentWidth(currentLine, tabWidth);

@@ -1,6 +1,8 @@
-// Points to pixel height and back, halves rounded away from zero.
+// Points to pixel height and back, halves rounded away from zero, and the
+// fractional point size of a pixel height.
 #include "core/editing/font_size.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace csedit {
@@ -21,6 +23,12 @@ int PointsFromHeight(int height, int pixelsPerInch) {
 
 int HeightFromPoints(int points, int pixelsPerInch) {
   return static_cast<int>(-RoundedQuotient(static_cast<long long>(points) * pixelsPerInch, 72));
+}
+
+double PointSizeOfHeight(int height, int pixelsPerInch) {
+  const double pixels = height < 0 ? -static_cast<double>(height) : 0.0;
+  const int density = pixelsPerInch > 0 ? pixelsPerInch : kLogicalPixelsPerInch;
+  return std::clamp(pixels * 72.0 / density, kSmallestPointSize, kLargestPointSize);
 }
 
 }  // namespace csedit

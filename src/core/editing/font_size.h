@@ -13,4 +13,13 @@ int PointsFromHeight(int height, int pixelsPerInch);
 // -round(points * ppi / 72): 12 points at 96 ppi is -16.
 int HeightFromPoints(int points, int pixelsPerInch);
 
+// The point size, fractions kept, that draws characters `height` pixels high
+// (negated): -15 at 96 ppi is 11.25 points. A height of 0 or more (reached
+// with the font-minus button) draws at the smallest size and an absurd one is
+// bounded, so that the font can always be laid out; a density of 0 or less
+// counts as the logical one.
+double PointSizeOfHeight(int height, int pixelsPerInch);
+inline constexpr double kSmallestPointSize = 1.0;
+inline constexpr double kLargestPointSize = 500.0;
+
 }  // namespace csedit

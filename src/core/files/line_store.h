@@ -19,7 +19,8 @@ class LineStore {
   virtual std::string_view JoinedBytes() = 0;
   virtual bool HasLines() const = 0;
   // Lines whose trailing blanks a save drops (edited by the user), ascending.
-  virtual std::vector<int> EditedLines() const = 0;
+  // Not const: the editor may first have to take in its latest change.
+  virtual std::vector<int> EditedLines() = 0;
   // After a successful save.
   virtual void MarkSaved() = 0;
 };

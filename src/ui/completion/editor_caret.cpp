@@ -8,38 +8,27 @@
 namespace csedit {
 namespace {
 
-long CurrentPosition(QsciScintilla& editor) {
-  return editor.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
-}
+using B = QsciScintillaBase;
+using editor::SciView;
 
-std::size_t CaretVirtualSpace(QsciScintilla& editor) {
-  long main = editor.SendScintilla(QsciScintillaBase::SCI_GETMAINSELECTION);
-  long space = editor.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONNCARETVIRTUALSPACE, main);
+long CurrentPosition(const SciView& view) { return view.Send(B::SCI_GETCURRENTPOS); }
+
+std::size_t CaretVirtualSpace(const SciView& view) {
+  const long main = view.Send(B::SCI_GETMAINSELECTION);
+  const long space = view.Send(B::SCI_GETSELECTIONNCARETVIRTUALSPACE, main);
   return space > 0 ? static_cast<std::size_t>(space) : 0;
 }
 
-std::string LineBytes(QsciScintilla& editor, int line) {
-  long start = editor.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
-  long end = editor.SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, line);
-  if (end <= start) return {};
-  auto* data = reinterpret_cast<const char*>(
-      editor.SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER, start, end - start));
-  return data ? std::string(data, static_cast<std::size_t>(end - start)) : std::string();
+void PutCaret(const SciView& view, long position) {
+  view.Send(B::SCI_SETEMPTYSELECTION, position);
+  view.RememberCaretColumn();
+  view.ScrollToCaret();
 }
 
-void PutCaret(QsciScintilla& editor, long position) {
-  editor.SendScintilla(QsciScintillaBase::SCI_SETEMPTYSELECTION, position);
-  editor.SendScintilla(QsciScintillaBase::SCI_CHOOSECARETX);
-  editor.SendScintilla(QsciScintillaBase::SCI_SCROLLCARET);
-}
-
-void AddText(QsciScintilla& editor, long position, std::string_view text) {
-  editor.SendScintilla(QsciScintillaBase::SCI_SETEMPTYSELECTION, position);
+void AddText(const SciView& view, long position, std::string_view text) {
+  view.Send(B::SCI_SETEMPTYSELECTION, position);
   // Length-counted, so an entry holding a NUL byte is inserted whole.
-  if (!text.empty()) {
-    editor.SendScintilla(QsciScintillaBase::SCI_ADDTEXT, static_cast<unsigned long>(text.size()),
-                         text.data());
-  }
+  if (!text.empty()) view.SendText(B::SCI_ADDTEXT, text.size(), text.data());
 }
 
 // Blanks standing for the virtual space up to a caret beyond the line's end.
@@ -50,32 +39,32 @@ std::string VirtualBlanks(const CaretPlace& place, std::size_t column) {
 }  // namespace
 
 CaretPlace ReadCaretPlace(QsciScintilla& editor) {
+  const SciView view(editor);
   CaretPlace place;
-  long position = CurrentPosition(editor);
-  place.line = static_cast<int>(editor.SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, position));
-  place.lineStart = editor.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, place.line);
-  place.text = LineBytes(editor, place.line);
-  place.virtualSpace = CaretVirtualSpace(editor);
+  const long position = CurrentPosition(view);
+  place.line = view.LineOf(position);
+  place.lineStart = view.LineStart(place.line);
+  place.text = view.Text(place.lineStart, view.LineEnd(place.line));
+  place.virtualSpace = CaretVirtualSpace(view);
   place.column = static_cast<std::size_t>(position - place.lineStart) + place.virtualSpace;
   return place;
 }
 
 void ReplaceInCaretLine(QsciScintilla& editor, const CaretPlace& place, ByteRange range,
                         std::string_view text, std::size_t caretOffset) {
-  editor::SciView view(editor);
+  const SciView view(editor);
   editor::UndoStep step(view);
   const std::size_t lineEnd = place.text.size();
   std::string replacement = VirtualBlanks(place, range.start);
   const std::size_t start = std::min(range.start, lineEnd);
   const std::size_t end = std::min(range.end, lineEnd);
   if (end > start) {
-    editor.SendScintilla(QsciScintillaBase::SCI_DELETERANGE, place.lineStart + static_cast<long>(start),
-                         static_cast<long>(end - start));
+    view.Send(B::SCI_DELETERANGE, place.lineStart + static_cast<long>(start), static_cast<long>(end - start));
   }
   replacement.append(text);
   const long insertAt = place.lineStart + static_cast<long>(start);
-  AddText(editor, insertAt, replacement);
-  PutCaret(editor, insertAt + static_cast<long>(replacement.size() - text.size() + caretOffset));
+  AddText(view, insertAt, replacement);
+  PutCaret(view, insertAt + static_cast<long>(replacement.size() - text.size() + caretOffset));
 }
 
 void InsertAtCaret(QsciScintilla& editor, std::string_view text) {
@@ -84,36 +73,37 @@ void InsertAtCaret(QsciScintilla& editor, std::string_view text) {
 }
 
 void DeleteCharLeftOfCaret(QsciScintilla& editor) {
-  if (CaretVirtualSpace(editor) > 0) {
+  const SciView view(editor);
+  if (CaretVirtualSpace(view) > 0) {
     // Only blanks that are not there yet stand left of the caret.
     return;
   }
-  long position = CurrentPosition(editor);
-  long before = editor.SendScintilla(QsciScintillaBase::SCI_POSITIONBEFORE, position);
+  const long position = CurrentPosition(view);
+  const long before = view.Send(B::SCI_POSITIONBEFORE, position);
   if (before >= position) return;
-  editor.SendScintilla(QsciScintillaBase::SCI_DELETERANGE, before, position - before);
-  PutCaret(editor, before);
+  view.Send(B::SCI_DELETERANGE, before, position - before);
+  PutCaret(view, before);
 }
 
 void DeleteCharRightOfCaret(QsciScintilla& editor) {
-  if (CaretVirtualSpace(editor) > 0) return;
-  long position = CurrentPosition(editor);
-  long after = editor.SendScintilla(QsciScintillaBase::SCI_POSITIONAFTER, position);
+  const SciView view(editor);
+  if (CaretVirtualSpace(view) > 0) return;
+  const long position = CurrentPosition(view);
+  const long after = view.Send(B::SCI_POSITIONAFTER, position);
   if (after <= position) return;
-  editor.SendScintilla(QsciScintillaBase::SCI_DELETERANGE, position, after - position);
-  PutCaret(editor, position);
+  view.Send(B::SCI_DELETERANGE, position, after - position);
+  PutCaret(view, position);
 }
 
 CaretCell CaretCellOf(QsciScintilla& editor) {
-  long position = CurrentPosition(editor);
-  int x = static_cast<int>(editor.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0ul, position));
-  int y = static_cast<int>(editor.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0ul, position));
-  long line = editor.SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, position);
-  int height = static_cast<int>(editor.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, line));
-  std::size_t virtualSpace = CaretVirtualSpace(editor);
+  const SciView view(editor);
+  const long position = CurrentPosition(view);
+  int x = static_cast<int>(view.Send(B::SCI_POINTXFROMPOSITION, 0, position));
+  const int y = static_cast<int>(view.Send(B::SCI_POINTYFROMPOSITION, 0, position));
+  const int height = static_cast<int>(view.Send(B::SCI_TEXTHEIGHT, view.LineOf(position)));
+  const std::size_t virtualSpace = CaretVirtualSpace(view);
   if (virtualSpace > 0) {
-    int blank = static_cast<int>(editor.SendScintilla(QsciScintillaBase::SCI_TEXTWIDTH,
-                                                      QsciScintillaBase::STYLE_DEFAULT, " "));
+    const int blank = static_cast<int>(view.SendText(B::SCI_TEXTWIDTH, B::STYLE_DEFAULT, " "));
     x += blank * static_cast<int>(virtualSpace);
   }
   return {QPoint(x, y), height};

@@ -1,3 +1,5 @@
+// Colouring near the view: the skipped stretches, the lexer on a scratch
+// document, and where the colouring starts.
 #include "ui/editor/bounded_styling.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -101,14 +103,16 @@ void Spans::Deleted(long pos, long length) {
 
 // --- Stretch lexer ---
 
-StretchLexer::StretchLexer() : editor_(std::make_unique<QsciScintilla>()) {
-  QsciScintillaBase& e = *editor_;
-  e.SendScintilla(B::SCI_SETCODEPAGE, B::SC_CP_UTF8);
-  e.SendScintilla(B::SCI_SETUNDOCOLLECTION, 0L);
-  e.SendScintilla(B::SCI_SETMODEVENTMASK, 0L);
-  auto* lexer = new TSynCppSyn(editor_.get());
-  static_cast<QsciScintilla&>(e).setLexer(lexer);
+StretchLexer::StretchLexer() {
+  auto editor = std::make_unique<QsciScintilla>();
+  const SciView view(*editor);
+  view.Send(B::SCI_SETCODEPAGE, B::SC_CP_UTF8);
+  view.Send(B::SCI_SETUNDOCOLLECTION, 0);
+  view.Send(B::SCI_SETMODEVENTMASK, 0);
+  auto* lexer = new TSynCppSyn(editor.get());
+  editor->setLexer(lexer);
   lexer->ApplyLexerProperties();
+  editor_ = std::move(editor);
 }
 
 StretchLexer::~StretchLexer() = default;
@@ -116,18 +120,18 @@ StretchLexer::~StretchLexer() = default;
 std::optional<std::string> StretchLexer::Styles(std::string_view text, int startStyle, bool continued) {
   const std::optional<std::string> prefix = PrefixFor(startStyle, continued);
   if (!prefix) return std::nullopt;
-  QsciScintillaBase& e = *editor_;
-  e.SendScintilla(B::SCI_CLEARALL);
-  e.SendScintilla(B::SCI_APPENDTEXT, prefix->size(), prefix->data());
-  e.SendScintilla(B::SCI_APPENDTEXT, text.size(), text.data());
-  e.SendScintilla(B::SCI_COLOURISE, 0L, -1L);
+  const SciView view(*editor_);
+  view.Send(B::SCI_CLEARALL);
+  view.SendText(B::SCI_APPENDTEXT, prefix->size(), prefix->data());
+  view.SendText(B::SCI_APPENDTEXT, text.size(), text.data());
+  view.Send(B::SCI_COLOURISE, 0, -1);
   // Characters and styles in turn, and two closing zeros.
   const long begin = static_cast<long>(prefix->size());
   std::string both(2 * text.size() + 2, '\0');
-  e.SendScintilla(B::SCI_GETSTYLEDTEXT, begin, begin + static_cast<long>(text.size()), both.data());
+  view.SendRange(B::SCI_GETSTYLEDTEXT, begin, begin + static_cast<long>(text.size()), both.data());
   std::string styles(text.size(), '\0');
   for (std::size_t i = 0; i < text.size(); ++i) styles[i] = both[2 * i + 1];
-  e.SendScintilla(B::SCI_CLEARALL);
+  view.Send(B::SCI_CLEARALL);
   return styles;
 }
 

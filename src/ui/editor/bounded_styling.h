@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/editor/lex_checkpoints.h"
+#include "core/editing/lex_checkpoints.h"
 #include "ui/editor/sci_view.h"
 
 namespace csedit::editor {

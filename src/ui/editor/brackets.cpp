@@ -21,7 +21,7 @@ void ReadStyled(const SciView& view, long start, long end, std::string& text, st
   styles.clear();
   if (styledEnd <= start) return;
   std::string pairs(2 * static_cast<std::size_t>(styledEnd - start) + 2, '\0');
-  view.Widget().SendScintilla(B::SCI_GETSTYLEDTEXT, start, styledEnd, pairs.data());
+  view.SendRange(B::SCI_GETSTYLEDTEXT, start, styledEnd, pairs.data());
   styles.resize(static_cast<std::size_t>(styledEnd - start));
   for (std::size_t i = 0; i < styles.size(); ++i) styles[i] = pairs[2 * i + 1];
 }

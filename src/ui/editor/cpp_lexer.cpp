@@ -3,8 +3,27 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include "core/editing/cpp_styles.h"
+#include "ui/editor/sci_view.h"
+
 namespace csedit {
 namespace {
+
+// The core's numbers for the styles a line break carries are this lexer's.
+using editor::CppStyle;
+using editor::StyleNumber;
+static_assert(StyleNumber(CppStyle::Default) == QsciLexerCPP::Default);
+static_assert(StyleNumber(CppStyle::Comment) == QsciLexerCPP::Comment);
+static_assert(StyleNumber(CppStyle::CommentLine) == QsciLexerCPP::CommentLine);
+static_assert(StyleNumber(CppStyle::CommentDoc) == QsciLexerCPP::CommentDoc);
+static_assert(StyleNumber(CppStyle::DoubleQuotedString) == QsciLexerCPP::DoubleQuotedString);
+static_assert(StyleNumber(CppStyle::SingleQuotedString) == QsciLexerCPP::SingleQuotedString);
+static_assert(StyleNumber(CppStyle::PreProcessor) == QsciLexerCPP::PreProcessor);
+static_assert(StyleNumber(CppStyle::UnclosedString) == QsciLexerCPP::UnclosedString);
+static_assert(StyleNumber(CppStyle::VerbatimString) == QsciLexerCPP::VerbatimString);
+static_assert(StyleNumber(CppStyle::CommentLineDoc) == QsciLexerCPP::CommentLineDoc);
+static_assert(StyleNumber(CppStyle::PreProcessorComment) == QsciLexerCPP::PreProcessorComment);
+static_assert(StyleNumber(CppStyle::PreProcessorCommentLineDoc) == QsciLexerCPP::PreProcessorCommentLineDoc);
 
 // Styles 64 and up are the same kinds in code switched off by #if; the
 // colouring does not tell them apart.
@@ -103,8 +122,9 @@ void TSynCppSyn::ApplyLexerProperties() {
   QsciScintilla* e = editor();
   if (e == nullptr) return;
   // No folding, and no greying of code that #if switches off.
-  e->SendScintilla(QsciScintillaBase::SCI_SETPROPERTY, "fold", "0");
-  e->SendScintilla(QsciScintillaBase::SCI_SETPROPERTY, "lexer.cpp.track.preprocessor", "0");
+  const editor::SciView view(*e);
+  view.SendStrings(QsciScintillaBase::SCI_SETPROPERTY, "fold", "0");
+  view.SendStrings(QsciScintillaBase::SCI_SETPROPERTY, "lexer.cpp.track.preprocessor", "0");
 }
 
 }  // namespace csedit

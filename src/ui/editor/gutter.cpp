@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <string>
 
+#include "ui/editor/sci_view.h"
+
 namespace csedit::editor {
 namespace {
 
@@ -18,37 +20,38 @@ constexpr int kChangesWidth = 4;
 constexpr int kFoldWidth = 10;
 constexpr int kLineNumberPadding = 8;
 
-void SetMargin(QsciScintilla& e, int margin, int type, int width, unsigned mask) {
-  e.SendScintilla(B::SCI_SETMARGINTYPEN, margin, type);
-  e.SendScintilla(B::SCI_SETMARGINWIDTHN, margin, width);
-  e.SendScintilla(B::SCI_SETMARGINMASKN, margin, static_cast<long>(mask));
-  e.SendScintilla(B::SCI_SETMARGINSENSITIVEN, margin, 0L);
+void SetMargin(const SciView& view, int margin, int type, int width, unsigned mask) {
+  view.Send(B::SCI_SETMARGINTYPEN, margin, type);
+  view.Send(B::SCI_SETMARGINWIDTHN, margin, width);
+  view.Send(B::SCI_SETMARGINMASKN, margin, static_cast<long>(mask));
+  view.Send(B::SCI_SETMARGINSENSITIVEN, margin, 0);
 }
 
-void DefineChangeMarker(QsciScintilla& e, int marker, const QColor& colour) {
-  e.SendScintilla(B::SCI_MARKERDEFINE, marker, B::SC_MARK_FULLRECT);
-  e.SendScintilla(B::SCI_MARKERSETBACK, marker, colour);
-  e.SendScintilla(B::SCI_MARKERSETFORE, marker, colour);
+void DefineChangeMarker(const SciView& view, int marker, const QColor& colour) {
+  view.Send(B::SCI_MARKERDEFINE, marker, B::SC_MARK_FULLRECT);
+  view.SendColour(B::SCI_MARKERSETBACK, marker, colour);
+  view.SendColour(B::SCI_MARKERSETFORE, marker, colour);
 }
 
 }  // namespace
 
 void SetUpGutter(QsciScintilla& e) {
-  e.SendScintilla(B::SCI_SETMARGINS, kMarginCount);
-  SetMargin(e, kMarksMargin, B::SC_MARGIN_SYMBOL, kMarksWidth, kBookmarkMask);
-  SetMargin(e, kLineNumberMargin, B::SC_MARGIN_NUMBER, 0, 0);
-  SetMargin(e, kChangesMargin, B::SC_MARGIN_SYMBOL, kChangesWidth, kChangeMask);
-  SetMargin(e, kSeparatorGapMargin, B::SC_MARGIN_COLOUR, 1, 0);
-  SetMargin(e, kSeparatorLineMargin, B::SC_MARGIN_COLOUR, 1, 0);
-  SetMargin(e, kFoldMargin, B::SC_MARGIN_SYMBOL, kFoldWidth, 0);
-  e.SendScintilla(B::SCI_SETMARGINBACKN, kSeparatorGapMargin, QColor(Qt::white));
-  e.SendScintilla(B::SCI_SETMARGINBACKN, kSeparatorLineMargin, kSeparatorLineColour);
+  const SciView view(e);
+  view.Send(B::SCI_SETMARGINS, kMarginCount);
+  SetMargin(view, kMarksMargin, B::SC_MARGIN_SYMBOL, kMarksWidth, kBookmarkMask);
+  SetMargin(view, kLineNumberMargin, B::SC_MARGIN_NUMBER, 0, 0);
+  SetMargin(view, kChangesMargin, B::SC_MARGIN_SYMBOL, kChangesWidth, kChangeMask);
+  SetMargin(view, kSeparatorGapMargin, B::SC_MARGIN_COLOUR, 1, 0);
+  SetMargin(view, kSeparatorLineMargin, B::SC_MARGIN_COLOUR, 1, 0);
+  SetMargin(view, kFoldMargin, B::SC_MARGIN_SYMBOL, kFoldWidth, 0);
+  view.SendColour(B::SCI_SETMARGINBACKN, kSeparatorGapMargin, QColor(Qt::white));
+  view.SendColour(B::SCI_SETMARGINBACKN, kSeparatorLineMargin, kSeparatorLineColour);
   // Symbol and number columns are painted in the line-number style's colours.
-  e.SendScintilla(B::SCI_STYLESETBACK, B::STYLE_LINENUMBER, kGutterColour);
-  e.SendScintilla(B::SCI_STYLESETFORE, B::STYLE_LINENUMBER, QColor(Qt::black));
-  DefineChangeMarker(e, kUnsavedChangeMarker, kUnsavedChangeColour);
-  DefineChangeMarker(e, kSavedChangeMarker, kSavedChangeColour);
-  e.SendScintilla(B::SCI_MARKERDEFINE, kEditedMarker, B::SC_MARK_EMPTY);
+  view.SendColour(B::SCI_STYLESETBACK, B::STYLE_LINENUMBER, kGutterColour);
+  view.SendColour(B::SCI_STYLESETFORE, B::STYLE_LINENUMBER, QColor(Qt::black));
+  DefineChangeMarker(view, kUnsavedChangeMarker, kUnsavedChangeColour);
+  DefineChangeMarker(view, kSavedChangeMarker, kSavedChangeColour);
+  view.Send(B::SCI_MARKERDEFINE, kEditedMarker, B::SC_MARK_EMPTY);
   FitBookmarkImages(e);
 }
 
@@ -59,13 +62,15 @@ int LineNumberDigits(int lineCount) {
 }
 
 void FitLineNumberWidth(QsciScintilla& e, int digits) {
+  const SciView view(e);
   const std::string nines(static_cast<std::size_t>(digits), '9');
-  const long width = e.SendScintilla(B::SCI_TEXTWIDTH, B::STYLE_LINENUMBER, nines.c_str());
-  e.SendScintilla(B::SCI_SETMARGINWIDTHN, kLineNumberMargin, width + kLineNumberPadding);
+  const long width = view.SendText(B::SCI_TEXTWIDTH, B::STYLE_LINENUMBER, nines.c_str());
+  view.Send(B::SCI_SETMARGINWIDTHN, kLineNumberMargin, width + kLineNumberPadding);
 }
 
 void FitBookmarkImages(QsciScintilla& e) {
-  const int lineHeight = static_cast<int>(e.SendScintilla(B::SCI_TEXTHEIGHT, 0));
+  // The pictures go through QScintilla's own conversion of an image.
+  const int lineHeight = static_cast<int>(SciView(e).Send(B::SCI_TEXTHEIGHT, 0));
   const int size = std::clamp(lineHeight - 2, 8, kMarksWidth - 4);
   for (int digit = 0; digit <= 9; ++digit) e.markerDefine(BookmarkImage(digit, size), kBookmarkMarker0 + digit);
 }

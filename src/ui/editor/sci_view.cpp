@@ -20,7 +20,7 @@ std::string SciView::Text(long start, long end) const {
   if (end <= start) return {};
   // Copies around the gap of the text buffer instead of moving it.
   std::string text(static_cast<std::size_t>(end - start) + 1, '\0');
-  e_->SendScintilla(B::SCI_GETTEXTRANGE, start, end, text.data());
+  SendRange(B::SCI_GETTEXTRANGE, start, end, text.data());
   text.resize(static_cast<std::size_t>(end - start));
   return text;
 }

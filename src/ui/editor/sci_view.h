@@ -1,12 +1,16 @@
 #pragma once
-// A typed view of the Scintilla messages the editor layer uses: positions,
-// lines, columns and selections with their virtual space (the part of a caret
-// beyond the end of its line).
+// The one way the editor layer reaches Scintilla: a typed view of its
+// messages (positions, lines, columns and selections with their virtual
+// space, the part of a caret beyond the end of its line), and one sender per
+// kind of parameter.
 #include <Qsci/qsciscintillabase.h>
 
+#include <QColor>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
+#include "core/editing/changed_lines.h"
 #include "core/editing/indent_rules.h"
 
 namespace csedit::editor {
@@ -18,24 +22,40 @@ struct SelPos {
   friend bool operator==(const SelPos&, const SelPos&) = default;
 };
 
-class SciView {
+// Each sender passes exactly the parameter types of one QScintilla overload:
+// where long and uintptr_t differ in size (64-bit Windows) other types make
+// the call ambiguous.
+class SciView : public TextPositions {
  public:
-  explicit SciView(QsciScintillaBase& editor) : e_(&editor) {}
+  explicit SciView(const QsciScintillaBase& editor) : e_(&editor) {}
 
   long Send(unsigned int msg, unsigned long wParam = 0, long lParam = 0) const {
     return e_->SendScintilla(msg, wParam, lParam);
   }
-  long SendText(unsigned int msg, unsigned long wParam, const char* text) const {
+  long SendText(unsigned int msg, uintptr_t wParam, const char* text) const {
     return e_->SendScintilla(msg, wParam, text);
   }
-  QsciScintillaBase& Widget() const { return *e_; }
+  long SendStrings(unsigned int msg, const char* key, const char* value) const {
+    return e_->SendScintilla(msg, key, value);
+  }
+  long SendColour(unsigned int msg, unsigned long wParam, const QColor& colour) const {
+    return e_->SendScintilla(msg, wParam, colour);
+  }
+  // Messages that copy the text (or text and styles) of [start, end) into `out`.
+  long SendRange(unsigned int msg, long start, long end, char* out) const {
+    return e_->SendScintilla(msg, start, end, out);
+  }
+  // A pointer answer: a long cannot hold one on 64-bit Windows.
+  const char* PointerAnswer(unsigned int msg) const {
+    return static_cast<const char*>(e_->SendScintillaPtrResult(msg));
+  }
 
   long Length() const;
   int LineCount() const;
-  int LineOf(long pos) const;
-  long LineStart(int line) const;
-  long LineEnd(int line) const;
-  char CharAt(long pos) const;
+  int LineOf(long pos) const override;
+  long LineStart(int line) const override;
+  long LineEnd(int line) const override;
+  char CharAt(long pos) const override;
   // Bytes [start, end) of the text.
   std::string Text(long start, long end) const;
   std::string LineText(int line, std::size_t maxBytes = std::string::npos) const;
@@ -62,7 +82,7 @@ class SciView {
   int LinesOnScreen() const;
 
  private:
-  QsciScintillaBase* e_;
+  const QsciScintillaBase* e_;
 };
 
 // One undo step around several changes.

@@ -16,7 +16,7 @@ constexpr long kMaxMarkedBytes = 1L << 20;
 
 void WordMarkup::SetUp() {
   view_.Send(B::SCI_INDICSETSTYLE, kMarkupIndicator, B::INDIC_ROUNDBOX);
-  view_.Widget().SendScintilla(B::SCI_INDICSETFORE, kMarkupIndicator, QColor(0, 120, 215));
+  view_.SendColour(B::SCI_INDICSETFORE, kMarkupIndicator, QColor(0, 120, 215));
   view_.Send(B::SCI_INDICSETALPHA, kMarkupIndicator, 70);
   view_.Send(B::SCI_INDICSETUNDER, kMarkupIndicator, 1);
 }

@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 #include <optional>
 
+#include "core/editing/chord_modifiers.h"
 #include "ui/editor/clipboard_bytes.h"
 #include "ui/editor/edit_commands.h"
 #include "ui/syn_edit.h"
@@ -137,7 +138,7 @@ void TSynEdit::keyPressEvent(QKeyEvent* e) {
     return;
   }
   const Qt::KeyboardModifiers mods = e->modifiers();
-  const bool chord = mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  const bool chord = IsCommandChord(mods);
   // Windows reports AltGr as Ctrl+Alt: its characters are typed text.
   const bool altGr = nativeKeys_ == editor::NativeKeys::Windows &&
                      (mods & Qt::ControlModifier) && (mods & Qt::AltModifier);
@@ -156,16 +157,13 @@ void TSynEdit::keyPressEvent(QKeyEvent* e) {
 }
 
 void TSynEdit::TypeCharacter(const QKeyEvent& e) {
-  const bool continuesRun = typingRun_.open && view_.SelectionEmpty() && !view_.IsRectangular() &&
+  const bool continuesRun = typingRun_.step && view_.SelectionEmpty() && !view_.IsRectangular() &&
                             view_.Caret() == editor::SelPos{typingRun_.end, 0};
   if (!continuesRun) EndTypingRun();
-  if (overwriteMode() && !typingRun_.open) {
-    SendScintilla(SCI_BEGINUNDOACTION);
-    typingRun_.open = true;
-  }
+  if (overwriteMode() && !typingRun_.step) typingRun_.step.emplace(view_);
   // Outside a run, a block and the character that replaces it are one step.
   std::optional<editor::UndoStep> blockStep;
-  if (!typingRun_.open && view_.IsRectangular() && !view_.SelectionEmpty()) blockStep.emplace(view_);
+  if (!typingRun_.step && view_.IsRectangular() && !view_.SelectionEmpty()) blockStep.emplace(view_);
   typingRun_.typing = true;
   ClearColumnBlock();
   // Scintilla types it: overwrite mode, the selection it replaces, blanks
@@ -177,7 +175,7 @@ void TSynEdit::TypeCharacter(const QKeyEvent& e) {
 }
 
 void TSynEdit::ClearColumnBlock() {
-  if (view_.IsRectangular() && !view_.SelectionEmpty()) SendScintilla(SCI_CLEAR);
+  if (view_.IsRectangular() && !view_.SelectionEmpty()) view_.Send(SCI_CLEAR);
   DropEmptyColumnBlock();
 }
 
@@ -185,11 +183,7 @@ void TSynEdit::DropEmptyColumnBlock() {
   if (view_.IsRectangular() && view_.SelectionEmpty()) view_.SetCaret(view_.Caret());
 }
 
-void TSynEdit::EndTypingRun() {
-  if (!typingRun_.open) return;
-  typingRun_.open = false;
-  SendScintilla(SCI_ENDUNDOACTION);
-}
+void TSynEdit::EndTypingRun() { typingRun_.step.reset(); }
 
 void TSynEdit::inputMethodEvent(QInputMethodEvent* e) {
   EndTypingRun();
@@ -260,7 +254,7 @@ bool TSynEdit::RunEditing(Command command) {
   if (RunOnLastLines(command)) return true;
   for (const MessageBinding& binding : kMessages) {
     if (binding.command == command) {
-      SendScintilla(binding.message);
+      view_.Send(binding.message);
       return true;
     }
   }
@@ -286,7 +280,7 @@ bool TSynEdit::RunOnLastLines(Command command) {
   if (!start) return false;
   if (copies) {
     const std::string lines = view_.Text(*start, view_.Length()) + "\n";
-    SendScintilla(SCI_COPYTEXT, lines.size(), lines.c_str());
+    view_.SendText(SCI_COPYTEXT, lines.size(), lines.c_str());
   }
   if (deletes) editor::DeleteToEndOfText(view_, *start > 0 ? *start - 1 : 0);
   return true;

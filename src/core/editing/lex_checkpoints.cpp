@@ -1,14 +1,16 @@
-#include "ui/editor/lex_checkpoints.h"
-
-#include <Qsci/qscilexercpp.h>
+// The fast scan of the lexer's state at line starts, and the checkpoints it
+// keeps in step with edits.
+#include "core/editing/lex_checkpoints.h"
 
 #include <algorithm>
 #include <limits>
 
+#include "core/editing/cpp_styles.h"
+
 namespace csedit::editor {
 namespace {
 
-using L = QsciLexerCPP;
+using L = CppStyle;
 using State = LexStateScanner::State;
 
 constexpr long kReadPiece = 64 * 1024;
@@ -16,7 +18,7 @@ constexpr long kNowhere = std::numeric_limits<long>::max();
 
 bool IsBlank(unsigned char c) { return c == ' ' || (c >= 0x09 && c <= 0x0d); }
 
-std::uint8_t Style(int style) { return static_cast<std::uint8_t>(style); }
+constexpr std::uint8_t Style(CppStyle style) { return StyleNumber(style); }
 
 }  // namespace
 
@@ -26,7 +28,7 @@ void LexStateScanner::StartAt(long pos, std::uint8_t style) {
   *this = LexStateScanner{};
   pos_ = pos;
   breakStyle_ = style;
-  switch (style) {
+  switch (static_cast<CppStyle>(style)) {
     case L::Comment: state_ = State::Comment; break;
     case L::CommentDoc: state_ = State::DocComment; break;
     case L::CommentLine: state_ = State::LineComment; break;
@@ -70,51 +72,38 @@ std::optional<std::uint8_t> LexStateScanner::StyleOfBreak() const {
 void LexStateScanner::AtBreak() {
   const bool backslash = prev_ == '\\';
   continued_ = backslash;
+  // The break's style, and the state the next line starts in.
+  const auto to = [this](CppStyle style, State next) {
+    breakStyle_ = Style(style);
+    state_ = next;
+  };
   switch (state_) {
     case State::LineCommentStart:
-    case State::LineComment:
-      breakStyle_ = Style(L::CommentLine);
-      state_ = backslash ? State::LineComment : State::Code;
-      break;
+    case State::LineComment: to(L::CommentLine, backslash ? State::LineComment : State::Code); break;
     case State::LineCommentStart2:
-    case State::LineDocComment:
-      breakStyle_ = Style(L::CommentLineDoc);
-      state_ = backslash ? State::LineDocComment : State::Code;
-      break;
+    case State::LineDocComment: to(L::CommentLineDoc, backslash ? State::LineDocComment : State::Code); break;
     case State::BlockStart:
-    case State::Comment:
-      breakStyle_ = Style(L::Comment);
-      state_ = State::Comment;
-      break;
-    case State::DocComment: breakStyle_ = Style(L::CommentDoc); break;
+    case State::Comment: to(L::Comment, State::Comment); break;
+    case State::DocComment: to(L::CommentDoc, State::DocComment); break;
     case State::String:
     case State::Character:
       // Only a backslash that is not itself escaped continues the string.
-      if (escape_) {
-        breakStyle_ = Style(state_ == State::String ? L::DoubleQuotedString : L::SingleQuotedString);
-      } else {
-        breakStyle_ = Style(L::UnclosedString);
-        state_ = State::Code;
-      }
+      if (escape_) to(state_ == State::String ? L::DoubleQuotedString : L::SingleQuotedString, state_);
+      else to(L::UnclosedString, State::Code);
       break;
-    case State::Verbatim: breakStyle_ = Style(L::VerbatimString); break;
+    case State::Verbatim: to(L::VerbatimString, State::Verbatim); break;
     case State::Preprocessor:
     case State::PreprocessorSlash:
-      breakStyle_ = Style(L::PreProcessor);
-      state_ = backslash ? State::Preprocessor : State::Code;
+      to(L::PreProcessor, backslash ? State::Preprocessor : State::Code);
       if (!backslash) preString_ = false;
       break;
     case State::PreprocessorCommentStart:
-    case State::PreprocessorComment:
-      breakStyle_ = Style(L::PreProcessorComment);
-      state_ = State::PreprocessorComment;
-      break;
-    case State::PreprocessorDocComment: breakStyle_ = Style(L::PreProcessorCommentLineDoc); break;
+    case State::PreprocessorComment: to(L::PreProcessorComment, State::PreprocessorComment); break;
+    case State::PreprocessorDocComment: to(L::PreProcessorCommentLineDoc, State::PreprocessorDocComment); break;
     case State::RawString:
     case State::Unknown: break;
     default:  // code, a pending slash, the end of a verbatim string, a bare '#'
-      breakStyle_ = Style(L::Default);
-      state_ = State::Code;
+      to(L::Default, State::Code);
       break;
   }
   escape_ = false;
@@ -140,6 +129,17 @@ void LexStateScanner::StepCode(unsigned char c) {
   visible_ = true;
 }
 
+// The byte after "/*": "/**" and "/*!" start a doc comment.
+void LexStateScanner::StartBlockComment(unsigned char c, State doc, State plain) {
+  state_ = (c == '*' || c == '!') ? doc : plain;
+  star_ = c == '*';
+}
+
+void LexStateScanner::StepBlockComment(unsigned char c, State after) {
+  if (star_ && c == '/') state_ = after;
+  star_ = c == '*';
+}
+
 void LexStateScanner::Step(unsigned char c) {
   switch (state_) {
     case State::Code: StepCode(c); break;
@@ -158,15 +158,11 @@ void LexStateScanner::Step(unsigned char c) {
       state_ = c == '/' ? State::LineCommentStart2 : c == '!' ? State::LineDocComment : State::LineComment;
       break;
     case State::LineCommentStart2: state_ = c == '/' ? State::LineComment : State::LineDocComment; break;
-    case State::BlockStart:
-      state_ = (c == '*' || c == '!') ? State::DocComment : State::Comment;
-      star_ = c == '*';
-      break;
+    case State::LineComment:
+    case State::LineDocComment: break;  // only the line's end ends it
+    case State::BlockStart: StartBlockComment(c, State::DocComment, State::Comment); break;
     case State::Comment:
-    case State::DocComment:
-      if (star_ && c == '/') state_ = State::Code;
-      star_ = c == '*';
-      break;
+    case State::DocComment: StepBlockComment(c, State::Code); break;
     case State::String:
     case State::Character:
       if (escape_) {
@@ -211,14 +207,10 @@ void LexStateScanner::Step(unsigned char c) {
       }
       break;
     case State::PreprocessorCommentStart:
-      state_ = (c == '*' || c == '!') ? State::PreprocessorDocComment : State::PreprocessorComment;
-      star_ = c == '*';
+      StartBlockComment(c, State::PreprocessorDocComment, State::PreprocessorComment);
       break;
     case State::PreprocessorComment:
-    case State::PreprocessorDocComment:
-      if (star_ && c == '/') state_ = State::Preprocessor;
-      star_ = c == '*';
-      break;
+    case State::PreprocessorDocComment: StepBlockComment(c, State::Preprocessor); break;
     case State::RawString:
     case State::Unknown:
       // Not followed: the next checkpoints come after a fresh start (the

@@ -44,6 +44,8 @@ class LexStateScanner {
   std::optional<std::uint8_t> StyleOfBreak() const;
   void Step(unsigned char c);
   void StepCode(unsigned char c);
+  void StartBlockComment(unsigned char c, State doc, State plain);
+  void StepBlockComment(unsigned char c, State after);  // `after`: where "*/" leads
   void AtBreak();
 
   State state_ = State::Code;

@@ -1,0 +1,57 @@
+#pragma once
+// Change tracking: the change marks of the lines that edits changed. Scintilla
+// reports an edit before it makes it, so the edit is kept until it is made
+// (at the next report, or when anyone asks) and then marks the lines that the
+// rule in core/editing/changed_lines.h says it changed. Whoever follows lines
+// (bookmarks, the caret's line, the line-number width) is told as they move.
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "core/editing/changed_lines.h"
+#include "ui/editor/change_marks.h"
+#include "ui/editor/sci_view.h"
+
+namespace csedit::editor {
+
+// Told as lines come and go. A deletion's lines are told when it is
+// reported (the text is still there), an insertion's once it is made.
+struct LineMoves {
+  std::function<void(int line, int breaks, bool atLineStart)> inserted;
+  std::function<void(int line, int breaks)> deleted;
+  std::function<void()> countChanged;  // after the edit is made
+};
+
+class ChangeTracker {
+ public:
+  ChangeTracker(const SciView& view, LineMoves moves) : view_(view), marks_(view), moves_(std::move(moves)) {}
+
+  // An edit is about to be made. `byUser`: typed or pasted, so the lines it
+  // changes count as edited too.
+  void Reported(EditKind kind, long position, long length, bool byUser);
+  // The edit reported last is made by now: its lines get their marks.
+  void Flush();
+  // The document was replaced: the reported edit went with it.
+  void Drop() { pending_.reset(); }
+
+  // The answers come after the reported edit is made: each flushes first.
+  std::vector<int> EditedLines();
+  bool IsEdited(int line);
+  bool IsUnsaved(int line);
+  bool IsSaved(int line);
+  // After a save: the changed lines are marked saved.
+  void MarkSaved();
+
+ private:
+  struct Pending {
+    ReportedEdit edit;
+    bool byUser = false;
+  };
+
+  const SciView& view_;
+  ChangeMarks marks_;
+  LineMoves moves_;
+  std::optional<Pending> pending_;
+};
+
+}  // namespace csedit::editor
