@@ -34,9 +34,13 @@ std::wstring CommandInterpreter() {
 }
 
 // The line run by the command interpreter, which pauses in its window when
-// the program failed and then reports a failure of its own.
+// the program failed (a status other than 0, negative ones included) and then
+// reports a failure of its own. No blank before "&": the interpreter would
+// hand it to the program as the end of its command line. "||" is avoided:
+// Wine's interpreter (8.0) runs what follows it whatever the status.
 std::wstring KeptOpenOnFailure(const std::string& commandLine) {
-  return L"\"" + CommandInterpreter() + L"\" /c " + ToUtf16(commandLine) + L" || (pause & exit 1)";
+  return L"\"" + CommandInterpreter() + L"\" /c " + ToUtf16(commandLine) +
+         L"& if errorlevel 1 (pause & exit 1) else if not errorlevel 0 (pause & exit 1)";
 }
 
 }  // namespace
