@@ -39,7 +39,8 @@ timed sdk sdk_dir
 timed configure cmake -S "$root" -B "$tree" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DCMAKE_PREFIX_PATH="$sdk" \
   -DFORCE_QT5=ON -DCSEDIT_TESTS=ON >/dev/null
-timed build nice -n 19 cmake --build "$tree" -j"$jobs"
+timed csedit.exe nice -n 19 cmake --build "$tree" --target csedit -j"$jobs"
+timed test-programs nice -n 19 cmake --build "$tree" -j"$jobs"
 timed deploy cmake --install "$tree" --prefix "$tree/deploy" --strip >/dev/null
 
 export CSEDIT_WINEPREFIX="${CSEDIT_WINEPREFIX:-$tree/wine-prefix}"
