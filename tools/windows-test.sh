@@ -24,11 +24,14 @@ timed() {
 
 bash "$root/tools/install-deps.sh" test
 
+# The tree's Wine prefix unless another is named; the tests find it in CSEDIT_WINEPREFIX.
+export CSEDIT_WINEPREFIX="${CSEDIT_WINEPREFIX:-$tree/wine-prefix}"
+
 work="$(mktemp -d)"
 server=""
 cleanup() {
   log "times: ${times[*]}"
-  [ -n "${CSEDIT_WINEPREFIX:-}" ] && WINEPREFIX="$CSEDIT_WINEPREFIX" timeout 20 wineserver -k 2>/dev/null
+  [ -f "$CSEDIT_WINEPREFIX/system.reg" ] && WINEPREFIX="$CSEDIT_WINEPREFIX" timeout 20 wineserver -k 2>/dev/null
   [ -n "$server" ] && kill "$server" 2>/dev/null
   rm -rf "$work"
 }
@@ -38,12 +41,11 @@ sdk_dir() { sdk="$(bash "$root/tools/windows-sdk.sh" | tail -n1)"; }
 timed sdk sdk_dir
 timed configure cmake -S "$root" -B "$tree" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DCMAKE_PREFIX_PATH="$sdk" \
-  -DFORCE_QT5=ON -DCSEDIT_TESTS=ON >/dev/null
+  -DFORCE_QT5=ON -DCSEDIT_TESTS=ON -DCSEDIT_TEST_WINEPREFIX="$CSEDIT_WINEPREFIX" >/dev/null
 timed csedit.exe nice -n 19 cmake --build "$tree" --target csedit -j"$jobs"
 timed test-programs nice -n 19 cmake --build "$tree" -j"$jobs"
 timed deploy cmake --install "$tree" --prefix "$tree/deploy" --strip >/dev/null
 
-export CSEDIT_WINEPREFIX="${CSEDIT_WINEPREFIX:-$tree/wine-prefix}"
 timed wineboot bash "$root/tools/windows-wine-exec.sh" --init
 
 # One X server for the whole stage: console windows and the program's window.
