@@ -127,26 +127,31 @@ bool PressEnterIn(DWORD process) {
 }
 
 // A failing program's console stays open (the interpreter pauses) until a
-// key is pressed; then the whole start reports a failure.
-TEST_F(ChildTest, FailedProgramKeepsItsConsoleOpenUntilAKey) {
-  ScopedVariable status(L"CSEDIT_CHILD_STATUS", "5");
+// key is pressed; then the whole start reports a failure. Negative statuses
+// (a crash: 0xC0000005) count as failures too.
+class KeptOpenConsole : public ChildTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(KeptOpenConsole, StaysOpenAfterAFailureUntilAKey) {
+  ScopedVariable status(L"CSEDIT_CHILD_STATUS", std::to_string(GetParam()));
   platform::Process process;
   ASSERT_EQ(process.Start(testsupport::ChildProgramPath() + " Hello.cs", platform::ConsoleWindow::NewKeptOpenOnFailure),
             0);
   ASSERT_TRUE(testsupport::RecordComes(RecordPath())) << "the child did not run within " << kChildLimitMs << " ms";
   std::vector<DWORD> interpreters = testsupport::ChildProcesses(L"cmd.exe");
   ASSERT_EQ(interpreters.size(), 1u) << "no command interpreter runs the child";
-  std::optional<DWORD> interpreter = interpreters.front();
   // The child has ended; the console waits for the user.
   EXPECT_FALSE(process.WaitFor(2000)) << "the console closed without a key";
-  bool pressed = PressEnterIn(*interpreter);
-  ASSERT_TRUE(pressed) << "could not press a key in the console of process " << *interpreter;
+  ASSERT_TRUE(PressEnterIn(interpreters.front()))
+      << "could not press a key in the console of process " << interpreters.front();
   {
     testsupport::Waiting waiting("the command interpreter to end after the key");
     ASSERT_TRUE(process.WaitFor(kChildLimitMs)) << "the console stayed open after the key";
   }
   EXPECT_EQ(process.ExitStatus(), std::optional<int>(1));
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, KeptOpenConsole, ::testing::Values(5, static_cast<int>(0xC0000005u)),
+                         [](const auto& info) { return info.param > 0 ? "failed" : "crashed"; });
 
 struct MissingCase {
   const char* name;
