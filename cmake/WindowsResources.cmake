@@ -41,18 +41,19 @@ while(_plugins)
   install(FILES $<TARGET_FILE:${_plugin}> DESTINATION ${CMAKE_INSTALL_BINDIR}/${_folder})
 endwhile()
 
-# The compiler's runtime DLLs that the program and the toolkit's DLLs import;
-# stripped, as Debian ships them with their symbols.
-set(_runtime_dlls)
+# The compiler's runtime DLLs that the program and the toolkit's DLLs import
+# (CSEDIT_RUNTIME_DLLS, also for running the test programs); stripped, as
+# Debian ships them with their symbols.
+set(CSEDIT_RUNTIME_DLLS)
 foreach(_dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${_dll}
                   OUTPUT_VARIABLE _path OUTPUT_STRIP_TRAILING_WHITESPACE)
   if(NOT IS_ABSOLUTE "${_path}" OR NOT EXISTS "${_path}")
     message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not know where ${_dll} is")
   endif()
-  list(APPEND _runtime_dlls ${_path})
+  list(APPEND CSEDIT_RUNTIME_DLLS ${_path})
 endforeach()
-install(FILES ${_runtime_dlls} DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${CSEDIT_RUNTIME_DLLS} DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(CODE "
   foreach(_dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded

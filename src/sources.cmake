@@ -1,6 +1,5 @@
-# The source lists of the layers, kept in one place. The build (src/CMakeLists.txt),
-# the fuzzers (fuzz/CMakeLists.txt) and the mingw-w64 check
-# (tools/check-windows-build.sh) all read them. Paths are relative to src/.
+# The source lists of the layers, kept in one place. The build (src/CMakeLists.txt)
+# and the fuzzers (fuzz/CMakeLists.txt) read them. Paths are relative to src/.
 #
 # Run as a script to print lists, one path a line:
 #   cmake -DPRINT="CSEDIT_PLATFORM_COMMON;CSEDIT_PLATFORM_WIN" -P src/sources.cmake
@@ -20,8 +19,7 @@ set(CSEDIT_PLATFORM_WIN
   platform/process_win.cpp
   platform/working_directory_win.cpp)
 
-# The core's platform mode, command lines and scripts: plain C++ with no Qt,
-# so that the mingw-w64 check can compile them without a Qt for Windows.
+# The core's platform mode, command lines and scripts: plain C++ with no Qt.
 set(CSEDIT_CORE_PLAIN
   core/program/platform_mode.cpp
   core/toolchain/command_lines.cpp

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test: Qt 6 and Qt 5
-# builds, the Windows platform layer compiled with mingw-w64, and the
-# sanitizer build.
+# builds, the sanitizer build, and the Windows build with its tests under
+# Wine (tools/windows-test.sh).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc)"
@@ -22,6 +22,6 @@ build_and_test qt6 -DCMAKE_BUILD_TYPE=RelWithDebInfo
 build_and_test qt5 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFORCE_QT5=ON
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   build_and_test sanitize -DCMAKE_BUILD_TYPE=Debug -DCSEDIT_SANITIZE=ON
-echo "=== windows: platform layer with mingw-w64"
-bash "$root/tools/check-windows-build.sh"
+echo "=== windows: csedit.exe and its tests under Wine"
+bash "$root/tools/windows-test.sh"
 echo "=== all builds passed"

@@ -33,15 +33,14 @@ std::wstring CommandInterpreter() {
   return std::wstring(folder, length) + L"\\cmd.exe";
 }
 
-// The line run by the command interpreter: status 0 ends it with 0; any
-// other status, negative ones included ("errorlevel 1" alone means 1 or
-// more), pauses in its window and then reports a failure of its own.
-// No blank before the "&": the interpreter hands the blanks before an
-// operator to the program as part of its command line. No "||": Wine's
-// interpreter runs what follows it even after a success.
+// The line run by the command interpreter, which pauses in its window when
+// the program failed (a status other than 0, negative ones included) and then
+// reports a failure of its own. No blank before "&": the interpreter would
+// hand it to the program as the end of its command line. "||" is avoided:
+// Wine's interpreter (8.0) runs what follows it whatever the status.
 std::wstring KeptOpenOnFailure(const std::string& commandLine) {
   return L"\"" + CommandInterpreter() + L"\" /c " + ToUtf16(commandLine) +
-         L"& (if not errorlevel 1 if errorlevel 0 exit 0) & pause & exit 1";
+         L"& if errorlevel 1 (pause & exit 1) else if not errorlevel 0 (pause & exit 1)";
 }
 
 }  // namespace

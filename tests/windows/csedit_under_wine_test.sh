@@ -26,7 +26,7 @@ limit_prefix=180  # seconds for Wine to make a new prefix
 limit_window=90   # seconds for csedit's window (Wine starts slowly on a busy machine)
 limit_step=60     # seconds for what one click or key press brings about
 
-for tool in wine wineserver winepath xdotool import convert; do
+for tool in wine wineserver winepath xdotool import; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool not found"; exit 2; }
 done
 [ -f "$folder/csedit.exe" ] || { echo "FAIL: no csedit.exe in $folder"; exit 2; }
