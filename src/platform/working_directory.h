@@ -1,5 +1,6 @@
 #pragma once
-// The process's working directory.
+// The process's working directory, and how the process was started.
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -19,5 +20,11 @@ std::string FullPath(const std::string& name);
 
 // The full path of the running executable, as the system reports it.
 std::string ExecutablePath();
+
+// The command line the process was started with, as one UTF-8 text, where the
+// system hands it over whole (Windows: its arguments are then split from it,
+// not taken from the C runtime's argv); nothing where the system hands over
+// the words themselves (POSIX: argv holds them).
+std::optional<std::string> WholeCommandLine();
 
 }  // namespace platform

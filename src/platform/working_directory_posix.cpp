@@ -42,4 +42,6 @@ std::string ExecutablePath() {
   }
 }
 
+std::optional<std::string> WholeCommandLine() { return std::nullopt; }
+
 }  // namespace platform

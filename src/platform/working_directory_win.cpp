@@ -51,4 +51,6 @@ std::string ExecutablePath() {
   }
 }
 
+std::optional<std::string> WholeCommandLine() { return ToUtf8(::GetCommandLineW()); }
+
 }  // namespace platform

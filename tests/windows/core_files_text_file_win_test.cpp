@@ -29,7 +29,7 @@ class Lines : public csedit::LineStore {
   }
   std::string_view JoinedBytes() override { return joined_; }
   bool HasLines() const override { return hasLines_; }
-  std::vector<int> EditedLines() const override { return {}; }
+  std::vector<int> EditedLines() override { return {}; }
   void MarkSaved() override { saved_ = true; }
 
   const std::string& joined() const { return joined_; }

@@ -1,12 +1,9 @@
 // Splitting a Windows command line and holding the program's arguments.
 #include "core/program/command_line.h"
 
-#include "platform/working_directory.h"
-#ifdef _WIN32
-#include <windows.h>
+#include <optional>
 
-#include "platform/utf16_win.h"
-#endif
+#include "platform/working_directory.h"
 
 namespace csedit {
 namespace {
@@ -73,14 +70,12 @@ int ParamCount() { return static_cast<int>(TheArguments().items.size()); }
 
 void InitArguments(int argc, char** argv) {
   std::vector<std::string> items;
-#ifdef _WIN32
-  (void)argc;
-  (void)argv;
-  items = SplitCommandLine(platform::ToUtf8(::GetCommandLineW()));
-  if (!items.empty()) items.erase(items.begin());
-#else
-  for (int i = 1; i < argc; ++i) items.emplace_back(argv[i]);
-#endif
+  if (std::optional<std::string> whole = platform::WholeCommandLine()) {
+    items = SplitCommandLine(*whole);
+    if (!items.empty()) items.erase(items.begin());  // the program's own name
+  } else {
+    for (int i = 1; i < argc; ++i) items.emplace_back(argv[i]);
+  }
   std::string executable = platform::ExecutablePath();
   if (executable.empty() && argc > 0) executable = argv[0];
   SetArguments(std::move(executable), std::move(items));

@@ -2,6 +2,7 @@
 #include "core/toolchain/scripts.h"
 
 #include "core/toolchain/mode_commands.h"
+#include "platform/path_parts.h"
 
 namespace csedit {
 namespace {
@@ -97,11 +98,8 @@ std::vector<std::string> ScriptLines(Mode mode, ProgramKind kind, std::string_vi
 }
 
 LineBreak NativeLineBreak() {
-#ifdef _WIN32
-  return LineBreak::CrLf;
-#else
-  return LineBreak::Lf;
-#endif
+  // Text files follow the system whose path rules this program runs under.
+  return platform::NativePathRules() == platform::PathRules::Windows ? LineBreak::CrLf : LineBreak::Lf;
 }
 
 LineBreak ScriptLineBreak(Mode mode, LineBreak systemLineBreak) {
