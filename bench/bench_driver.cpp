@@ -375,8 +375,15 @@ JumpRuns RunJumps(const Options& options, const std::string& mode, const std::st
     std::vector<std::string> command = {options.bin + "/jump_bench", mode, file};
     if (mode == "csedit") command.push_back(saved);
     all["load"].push_back(LoadNow());
-    for (auto& [name, values] : ParseRuns(Capture(command, options))) {
-      all[name].insert(all[name].end(), values.begin(), values.end());
+    // A run that fails (a step that never settles) is reported, not fatal:
+    // the runs before it and the other benchmarks still count.
+    try {
+      for (auto& [name, values] : ParseRuns(Capture(command, options))) {
+        all[name].insert(all[name].end(), values.begin(), values.end());
+      }
+    } catch (const std::exception& error) {
+      all["failed"].push_back(run + 1);
+      std::cerr << "bench: " << mode << " " << file << ": run " << run + 1 << ": " << error.what() << "\n";
     }
     std::remove(saved.c_str());
   }
@@ -395,7 +402,7 @@ void AddJumpRows(Report& report, const std::string& label, const JumpRuns& ours,
   const double boundEnd = bound ? MedianOf(*bound, "end_ms") : -1;
   Row wall{"Ctrl+End in " + label + ": key to painted, idle window", Milliseconds(end), Milliseconds(boundEnd),
            boundEnd > 0 ? Format("%.3f×", end / boundEnd) : "—", Format("≤ %.0f ms", kJumpTargetMs)};
-  wall.ok = end <= kJumpTargetMs;
+  wall.ok = end >= 0 && end <= kJumpTargetMs;
   report.rows.push_back(wall);
   const double cpu = MedianOf(ours, "end_cpu_ms");
   const double boundCpu = bound ? MedianOf(*bound, "end_cpu_ms") : -1;
@@ -414,7 +421,7 @@ void AddJumpRows(Report& report, const std::string& label, const JumpRuns& ours,
   }
   Row stall{"longest the window stops painting in " + label + " (after opening; " + worstStep + ")",
             Milliseconds(worstStall), "—", "—", Format("≤ %.1f ms", kLongestStallTargetMs)};
-  stall.ok = worstStall <= kLongestStallTargetMs;
+  stall.ok = ours.count("end_ms") && worstStall <= kLongestStallTargetMs;
   report.rows.push_back(stall);
   const JumpRuns* each[] = {&ours, bound};
   for (const JumpRuns* runs : each) {
@@ -422,13 +429,17 @@ void AddJumpRows(Report& report, const std::string& label, const JumpRuns& ours,
     const std::string who = runs == &ours ? "csedit" : "lower bound";
     for (const JumpStep& step : kJumpSteps) {
       const std::string key = step.key;
-      if (!runs->count(key + "_ms")) continue;
+      if (!runs->count(key + "_ms") || !runs->count(key + "_cpu_ms") || !runs->count(key + "_stall_ms")) continue;
       report.runs.push_back(std::string(step.label) + " in " + label + ", " + who +
                             " (ms, wall / CPU / longest stall): " +
                             JoinTriples(runs->at(key + "_ms"), runs->at(key + "_cpu_ms"), runs->at(key + "_stall_ms")));
     }
     report.runs.push_back("load average (1 min) at each run in " + label + ", " + who + ": " +
                           JoinRuns(runs->at("load"), "%.2f"));
+    if (runs->count("failed")) {
+      report.runs.push_back("runs that failed in " + label + ", " + who + " (see the log): " +
+                            JoinRuns(runs->at("failed"), "%.0f"));
+    }
     if (runs->count("peak_mb")) {
       report.runs.push_back("peak resident memory of the whole run in " + label + ", " + who + " (MB): " +
                             JoinRuns(runs->at("peak_mb"), "%.0f"));
@@ -448,6 +459,10 @@ void AddGrowth(Report& report, const std::vector<std::pair<std::string, JumpRuns
     const std::string key = step.key;
     table << "| " << step.label << " |";
     for (const auto& [label, runs] : sizes) {
+      if (MedianOf(runs, key + "_ms") < 0) {
+        table << " — |";
+        continue;
+      }
       table << " " << Format("%.1f", MedianOf(runs, key + "_ms")) << " / "
             << Format("%.1f", MedianOf(runs, key + "_cpu_ms")) << " / "
             << Format("%.1f", MedianOf(runs, key + "_stall_ms")) << " |";
@@ -659,7 +674,8 @@ int main(int argc, char** argv) {
             "GLIBC_TUNABLES=glibc.malloc.hugetlb=1 (for comparison only; csedit runs without it).",
         "far jumps (`bench/jump_bench`, " + std::to_string(options.runs) + " runs for csedit, " +
             std::to_string(kBoundJumpRuns) + " for the lower bound, " + std::to_string(kHugeRuns) +
-            " at 1,000 MB; each a fresh process under the same Xvfb): the window opened as for typing and left "
+            " at 1,000 MB; each a fresh process under the same Xvfb; the lower bound only opens and takes "
+            "Ctrl+End and Ctrl+Home): the window opened as for typing and left "
             "until idle; then, each as a real key or mouse event: Ctrl+End, a typed key, Ctrl+Home, a key, "
             "PageDown, a key, a click on the vertical scroll bar's trough at 95% of its length (a middle "
             "click where the style pages on a left click: the jump the click takes), a key, and (csedit only) "

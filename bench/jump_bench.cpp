@@ -8,7 +8,7 @@
 // used and the longest the event loop went without running (how long the
 // window could not paint).
 // "csedit": the real main window, which opens the file as the program does;
-// "bound": the tuned bare QScintilla editor (jumps and typing only).
+// "bound": the tuned bare QScintilla editor (open, Ctrl+End, Ctrl+Home only).
 // Prints one line per step: "STEP_ms T STEP_cpu_ms C STEP_stall_ms S", then
 // "peak_mb M" (VmHWM of the process).
 //
@@ -236,8 +236,14 @@ int main(int argc, char** argv) {
       {"reread", [&] { click(form->Button1); }, Needs::kMainWindow},
   };
   for (const Step& step : steps) {
-    if (step.needs == Needs::kMainWindow && form == nullptr) continue;
     const std::string name = step.name;
+    // The bound is the reference for the far jump itself: after Ctrl+End and
+    // Ctrl+Home it has coloured all text, and typing into it was measured by
+    // typing_bench.
+    if (form == nullptr && (step.needs == Needs::kMainWindow || name.find("_type") != std::string::npos ||
+                            name == "pagedown" || name == "scrollbar")) {
+      continue;
+    }
     if ((name == "save" || name == "reread") && saveAs.empty()) continue;
     if (name == "save") csedit::CurrentFileName = saveAs;  // the data file stays as it is
     if (name == "bookmark") PutBookmarkFarAway(editor);

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Tries the program as a new user would, on an X server of its own: opens
 # FILE, presses Ctrl+End, types, presses Ctrl+Home, clicks the save button and
-# then "CP1251toUTF8", while window_ping checks every 20 ms that the window
-# still answers its window system (a window that does not answer does not
-# paint either). FILE is saved over: give it a copy.
-#   bash bench/new_user_trial.sh CSEDIT WINDOW_PING FILE [SECONDS_PER_STEP]
+# then "CP1251toUTF8", with real key and mouse events (XTEST). A screenshot is
+# taken PAUSE seconds after each action into OUT_FOLDER, and the program's
+# CPU time and memory are printed with each step. FILE is saved over: give it
+# a copy. How long the window could not paint during such steps is measured
+# in-process by bench/jump_bench.
+#   bash bench/new_user_trial.sh CSEDIT FILE OUT_FOLDER [PAUSE_SECONDS]
 set -euo pipefail
-csedit=$1 ping=$2 file=$3 pause=${4:-15}
+csedit=$1 file=$2 out=$3 pause=${4:-10}
+mkdir -p "$out"
 
 number_file=$(mktemp)
 Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$number_file" 2>/dev/null &
@@ -22,32 +25,38 @@ for _ in $(seq 100); do [[ -s $number_file ]] && break; sleep 0.1; done
 export DISPLAY=:$(head -n1 "$number_file") QT_QPA_PLATFORM=xcb
 
 start=$(date +%s.%N)
-say() { printf '%6.1f s  %s\n' "$(echo "$(date +%s.%N) - $start" | bc)" "$*"; }
+state() {
+  local ticks rss
+  ticks=$(awk '{print $14 + $15}' "/proc/$program/stat")
+  rss=$(awk '/VmRSS/ {print int($2 / 1024)}' "/proc/$program/status")
+  echo "CPU $(echo "scale=1; $ticks / $(getconf CLK_TCK)" | bc) s, resident $rss MB"
+}
+say() { printf '%7.2f s  %s  (%s)\n' "$(echo "$(date +%s.%N) - $start" | bc)" "$1" "$(state)"; }
 
 "$csedit" "$file" 2>/dev/null &
 program=$!
-say "started csedit $file (pid $program)"
 window=$(xdotool search --sync --onlyvisible --pid "$program" | head -n1)
 say "window mapped"
-# No window manager: the keyboard focus is given by hand; keys and clicks
-# then go through XTEST like a real keyboard and mouse.
+# No window manager: the keyboard focus is given by hand.
 xdotool windowfocus --sync "$window"
-"$ping" "$program" 100000 > >(while read -r line; do say "ping: $line"; done) &
-pinger=$!
 sleep "$pause"
+import -window "$window" "$out/0-opened.png"
+say "opened"
 
+number=1
 step() {
-  say "$1"
+  local name=$1
   shift
+  say "$name"
   "$@"
   sleep "$pause"
+  import -window "$window" "$out/$number-${name//[^A-Za-z0-9+]/_}.png"
+  say "$name: screenshot taken"
+  number=$((number + 1))
 }
 step "Ctrl+End" xdotool key ctrl+End
-step "typing \"int x;\"" xdotool type --delay 50 "int x;"
+step "typing int x;" xdotool type --delay 40 "int x;"
 step "Ctrl+Home" xdotool key ctrl+Home
-step "click on the save button" xdotool mousemove --window "$window" 85 18 click 1
-step "click on CP1251toUTF8" xdotool mousemove --window "$window" 584 26 click 1
+step "save button" xdotool mousemove --window "$window" 85 18 click 1
+step "CP1251toUTF8" xdotool mousemove --window "$window" 584 26 click 1
 say "closing the window"
-kill "$program"
-wait "$pinger" 2>/dev/null || true
-program=
