@@ -4,6 +4,7 @@
 //
 //   bench_driver --bin BENCH_BIN_FOLDER --csedit CSEDIT --data DATA_FOLDER
 //                --display :N --runs N --results RESULTS.md --log LOG
+//                [--huge FOLDER]   (also 1,000 MB files, made there and removed after)
 #include <sys/utsname.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +20,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,6 +37,7 @@ constexpr int kTypingSecondsCap = 60;
 
 struct Options {
   std::string bin, csedit, data, display, results, log;
+  std::string huge;  // where the 1,000 MB files go; empty: not measured
   int runs = 5;
 };
 
@@ -54,6 +57,15 @@ std::string Format(const char* format, double value) {
 std::string JoinRuns(const std::vector<double>& values, const char* format) {
   std::string text;
   for (double value : values) text += (text.empty() ? "" : ", ") + Format(format, value);
+  return text;
+}
+
+std::string JoinTriples(const std::vector<double>& a, const std::vector<double>& b, const std::vector<double>& c) {
+  std::string text;
+  for (std::size_t i = 0; i < a.size() && i < b.size() && i < c.size(); ++i) {
+    text += (text.empty() ? "" : ", ") + Format("%.1f", a[i]) + " / " + Format("%.1f", b[i]) + " / " +
+            Format("%.1f", c[i]);
+  }
   return text;
 }
 
@@ -125,14 +137,23 @@ struct Row {
 struct Report {
   std::string loadBefore, loadAfter;
   std::vector<Row> rows;
+  std::vector<std::string> sections;  // further tables in Markdown
   std::vector<std::string> runs;  // raw values, one line each
   std::vector<std::string> notes;
 };
 
 // --- Opening and start-up under X ---
 
+// The 1-minute load average now: recorded with every run.
+double LoadNow() {
+  std::ifstream file("/proc/loadavg");
+  double one = -1;
+  file >> one;
+  return one;
+}
+
 struct OpenResult {
-  std::vector<double> idle, mapped, cpu, memory;
+  std::vector<double> idle, mapped, cpu, memory, load;
 };
 
 void MeasureInto(bench::LaunchTimer& timer, const std::string& program, const std::string& file,
@@ -142,6 +163,7 @@ void MeasureInto(bench::LaunchTimer& timer, const std::string& program, const st
   bench::LaunchTimes times = timer.Measure(arguments, options.log);
   if (!times.ok) throw std::runtime_error(program + " " + file + ": " + times.error);
   if (!into) return;
+  into->load.push_back(LoadNow());
   into->idle.push_back(times.idleSeconds);
   into->mapped.push_back(times.mappedSeconds);
   into->cpu.push_back(times.cpuSeconds);
@@ -166,15 +188,22 @@ std::pair<OpenResult, OpenResult> OpenBoth(bench::LaunchTimer& timer, const std:
 std::string Seconds(double value) { return Format("%.3f s", value); }
 std::string Ratio(double value) { return Format("%.2f×", value); }
 
-void AddOpen(Report& report, bench::LaunchTimer& timer, const Options& options, const std::string& name,
-             const std::string& label, bool withTargets) {
-  const std::string file = options.data + "/" + name;
+// The ratios an open must keep: time against the lower bound, peak memory
+// against the file; none for the rows without targets.
+struct OpenTargets {
+  double time = 0;
+  double memory = 0;
+};
+
+void AddOpen(Report& report, bench::LaunchTimer& timer, const Options& options, const std::string& file,
+             const std::string& label, std::optional<OpenTargets> targets) {
+  const bool withTargets = targets.has_value();
   auto [ours, bound] = OpenBoth(timer, file, options);
   const double ratio = Median(ours.idle) / Median(bound.idle);
   Row row{"open " + label + ": to idle", Seconds(Median(ours.idle)), Seconds(Median(bound.idle)),
-          Ratio(ratio), withTargets ? "≤ 1.3×" : "—"};
+          Ratio(ratio), withTargets ? Format("≤ %.1f×", targets->time) : "—"};
   row.hasTarget = withTargets;
-  row.ok = ratio <= 1.3;
+  row.ok = withTargets && ratio <= targets->time;
   report.rows.push_back(row);
   Row cpu{"open " + label + ": CPU time to idle", Seconds(Median(ours.cpu)), Seconds(Median(bound.cpu)),
           Ratio(Median(ours.cpu) / Median(bound.cpu)), "—"};
@@ -188,9 +217,15 @@ void AddOpen(Report& report, bench::LaunchTimer& timer, const Options& options, 
     const double fileBytes = FileBytes(file);
     const double memoryRatio = Median(ours.memory) / fileBytes;
     Row memory{"open " + label + ": peak resident memory", Format("%.0f MB", Median(ours.memory) / kMegabyte),
-               Format("%.0f MB (file)", fileBytes / kMegabyte), Ratio(memoryRatio), "≤ 2.5×"};
-    memory.ok = memoryRatio <= 2.5;
+               Format("%.0f MB (file)", fileBytes / kMegabyte), Ratio(memoryRatio),
+               Format("≤ %.1f×", targets->memory)};
+    memory.ok = memoryRatio <= targets->memory;
     report.rows.push_back(memory);
+    Row boundMemory{"open " + label + ": lower bound's peak resident memory",
+                    Format("%.0f MB", Median(bound.memory) / kMegabyte), Format("%.0f MB (file)", fileBytes / kMegabyte),
+                    Ratio(Median(bound.memory) / fileBytes), "—"};
+    boundMemory.hasTarget = false;
+    report.rows.push_back(boundMemory);
   }
   report.runs.push_back("open " + label + ", csedit to idle (s): " + JoinRuns(ours.idle, "%.3f"));
   report.runs.push_back("open " + label + ", lower bound to idle (s): " + JoinRuns(bound.idle, "%.3f"));
@@ -198,6 +233,7 @@ void AddOpen(Report& report, bench::LaunchTimer& timer, const Options& options, 
   report.runs.push_back("open " + label + ", lower bound mapped (s): " + JoinRuns(bound.mapped, "%.3f"));
   report.runs.push_back("open " + label + ", csedit CPU (s): " + JoinRuns(ours.cpu, "%.3f"));
   report.runs.push_back("open " + label + ", lower bound CPU (s): " + JoinRuns(bound.cpu, "%.3f"));
+  report.runs.push_back("open " + label + ", load average (1 min) at each csedit run: " + JoinRuns(ours.load, "%.2f"));
   report.runs.push_back("open " + label + ", csedit peak memory (MB): " +
                         JoinRuns(Megabytes(ours.memory), "%.0f"));
   report.runs.push_back("open " + label + ", lower bound peak memory (MB): " +
@@ -300,6 +336,149 @@ void AddTyping(Report& report, const Options& options) {
   }
 }
 
+// --- Far jumps, typing after them, save and re-read (jump_bench) ---
+
+constexpr int kBoundJumpRuns = 3;  // the bound colours all text before a far view: tens of seconds
+constexpr int kHugeRuns = 3;       // a 1,000 MB run takes about a minute
+// No freeze over two frames at 60 Hz.
+constexpr double kLongestStallTargetMs = 33.4;
+constexpr double kJumpTargetMs = 50;
+
+// Each step's values over the runs: "STEP_ms", "STEP_cpu_ms", "STEP_stall_ms", "peak_mb".
+using JumpRuns = std::map<std::string, std::vector<double>>;
+
+struct JumpStep {
+  const char* key;
+  const char* label;
+};
+
+const JumpStep kJumpSteps[] = {
+    {"open", "open (to the idle window)"},
+    {"end", "Ctrl+End"},
+    {"end_type", "a key typed after Ctrl+End"},
+    {"home", "Ctrl+Home"},
+    {"home_type", "a key typed after Ctrl+Home"},
+    {"pagedown", "PageDown"},
+    {"pagedown_type", "a key typed after PageDown"},
+    {"scrollbar", "click on the scroll bar at 95%"},
+    {"scrollbar_type", "a key typed after the scroll bar click"},
+    {"bookmark", "bookmark jump (Ctrl+1) to 75%"},
+    {"bookmark_type", "a key typed after the bookmark jump"},
+    {"save", "save (the save button)"},
+    {"reread", "re-read as Windows-1251 (\"CP1251toUTF8\")"},
+};
+
+JumpRuns RunJumps(const Options& options, const std::string& mode, const std::string& file, int runs) {
+  JumpRuns all;
+  const std::string saved = file + ".saved.cs";
+  for (int run = 0; run < runs; ++run) {
+    std::vector<std::string> command = {options.bin + "/jump_bench", mode, file};
+    if (mode == "csedit") command.push_back(saved);
+    all["load"].push_back(LoadNow());
+    // A run that fails (a step that never settles) is reported, not fatal:
+    // the runs before it and the other benchmarks still count.
+    try {
+      for (auto& [name, values] : ParseRuns(Capture(command, options))) {
+        all[name].insert(all[name].end(), values.begin(), values.end());
+      }
+    } catch (const std::exception& error) {
+      all["failed"].push_back(run + 1);
+      std::cerr << "bench: " << mode << " " << file << ": run " << run + 1 << ": " << error.what() << "\n";
+    }
+    std::remove(saved.c_str());
+  }
+  return all;
+}
+
+double MedianOf(const JumpRuns& runs, const std::string& key) {
+  auto found = runs.find(key);
+  return found == runs.end() ? -1 : Median(found->second);
+}
+
+std::string Milliseconds(double value) { return value < 0 ? "not run" : Format("%.1f ms", value); }
+
+void AddJumpRows(Report& report, const std::string& label, const JumpRuns& ours, const JumpRuns* bound) {
+  const double end = MedianOf(ours, "end_ms");
+  const double boundEnd = bound ? MedianOf(*bound, "end_ms") : -1;
+  Row wall{"Ctrl+End in " + label + ": key to painted, idle window", Milliseconds(end), Milliseconds(boundEnd),
+           boundEnd > 0 ? Format("%.3f×", end / boundEnd) : "—", Format("≤ %.0f ms", kJumpTargetMs)};
+  wall.ok = end >= 0 && end <= kJumpTargetMs;
+  report.rows.push_back(wall);
+  const double cpu = MedianOf(ours, "end_cpu_ms");
+  const double boundCpu = bound ? MedianOf(*bound, "end_cpu_ms") : -1;
+  Row cpuRow{"Ctrl+End in " + label + ": CPU time", Milliseconds(cpu), Milliseconds(boundCpu),
+             boundCpu > 0 ? Format("%.4f×", cpu / boundCpu) : "—", "—"};
+  cpuRow.hasTarget = false;
+  report.rows.push_back(cpuRow);
+  double worstStall = 0;
+  std::string worstStep;
+  for (const JumpStep& step : kJumpSteps) {
+    const double stall = MedianOf(ours, std::string(step.key) + "_stall_ms");
+    if (std::string(step.key) != "open" && stall > worstStall) {
+      worstStall = stall;
+      worstStep = step.label;
+    }
+  }
+  Row stall{"longest the window stops painting in " + label + " (after opening; " + worstStep + ")",
+            Milliseconds(worstStall), "—", "—", Format("≤ %.1f ms", kLongestStallTargetMs)};
+  stall.ok = ours.count("end_ms") && worstStall <= kLongestStallTargetMs;
+  report.rows.push_back(stall);
+  const JumpRuns* each[] = {&ours, bound};
+  for (const JumpRuns* runs : each) {
+    if (!runs) continue;
+    const std::string who = runs == &ours ? "csedit" : "lower bound";
+    for (const JumpStep& step : kJumpSteps) {
+      const std::string key = step.key;
+      if (!runs->count(key + "_ms") || !runs->count(key + "_cpu_ms") || !runs->count(key + "_stall_ms")) continue;
+      report.runs.push_back(std::string(step.label) + " in " + label + ", " + who +
+                            " (ms, wall / CPU / longest stall): " +
+                            JoinTriples(runs->at(key + "_ms"), runs->at(key + "_cpu_ms"), runs->at(key + "_stall_ms")));
+    }
+    report.runs.push_back("load average (1 min) at each run in " + label + ", " + who + ": " +
+                          JoinRuns(runs->at("load"), "%.2f"));
+    if (runs->count("failed")) {
+      report.runs.push_back("runs that failed in " + label + ", " + who + " (see the log): " +
+                            JoinRuns(runs->at("failed"), "%.0f"));
+    }
+    if (runs->count("peak_mb")) {
+      report.runs.push_back("peak resident memory of the whole run in " + label + ", " + who + " (MB): " +
+                            JoinRuns(runs->at("peak_mb"), "%.0f"));
+    }
+  }
+}
+
+// How the time of each step grows with the file: medians at each size.
+void AddGrowth(Report& report, const std::vector<std::pair<std::string, JumpRuns>>& sizes) {
+  std::ostringstream table;
+  table << "## Growth with the file's size (csedit, medians; wall / CPU / longest stall in ms)\n\n| step |";
+  for (const auto& [label, runs] : sizes) table << " " << label << " |";
+  table << "\n|---|";
+  for (std::size_t i = 0; i < sizes.size(); ++i) table << "---|";
+  table << "\n";
+  for (const JumpStep& step : kJumpSteps) {
+    const std::string key = step.key;
+    table << "| " << step.label << " |";
+    for (const auto& [label, runs] : sizes) {
+      if (MedianOf(runs, key + "_ms") < 0) {
+        table << " — |";
+        continue;
+      }
+      table << " " << Format("%.1f", MedianOf(runs, key + "_ms")) << " / "
+            << Format("%.1f", MedianOf(runs, key + "_cpu_ms")) << " / "
+            << Format("%.1f", MedianOf(runs, key + "_stall_ms")) << " |";
+    }
+    table << "\n";
+  }
+  table << "| peak resident memory (MB) |";
+  for (const auto& [label, runs] : sizes) table << " " << Format("%.0f", MedianOf(runs, "peak_mb")) << " |";
+  table << "\n";
+  report.sections.push_back(table.str());
+}
+
+void MakeHugeFile(const Options& options, const std::string& path, const std::string& kind) {
+  Capture({options.bin + "/make_data", "--one", path, "1000", kind}, options);
+}
+
 // --- The machine and the report ---
 
 std::string FirstField(const std::string& path, const std::string& key) {
@@ -392,6 +571,7 @@ void WriteMarkdown(const Report& report, const Options& options) {
     out << "| " << row.metric << " | " << row.ours << " | " << row.reference << " | " << row.ratio << " | "
         << row.target << " | " << (row.hasTarget ? (row.ok ? "yes" : "**no**") : "") << " |\n";
   }
+  for (const std::string& section : report.sections) out << "\n" << section;
   out << "\n## Machine\n\n";
   for (const std::string& line : Machine()) out << "- " << line << "\n";
   out << "- Load average (1, 5, 15 min): " << report.loadBefore << " before the run, " << report.loadAfter
@@ -407,7 +587,8 @@ Options ParseOptions(int argc, char** argv) {
   Options options;
   std::map<std::string, std::string*> texts = {{"--bin", &options.bin},         {"--csedit", &options.csedit},
                                                {"--data", &options.data},       {"--display", &options.display},
-                                               {"--results", &options.results}, {"--log", &options.log}};
+                                               {"--results", &options.results}, {"--log", &options.log},
+                                               {"--huge", &options.huge}};
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string name = argv[i];
     if (name == "--runs") {
@@ -419,7 +600,7 @@ Options ParseOptions(int argc, char** argv) {
     }
   }
   for (auto& [name, value] : texts) {
-    if (value->empty()) throw std::runtime_error("missing " + name);
+    if (value->empty() && name != "--huge") throw std::runtime_error("missing " + name);
   }
   return options;
 }
@@ -436,7 +617,7 @@ int main(int argc, char** argv) {
     auto step = [](const char* what) { std::cerr << "bench: " << what << "\n"; };
 
     step("opening the 100 MB CR LF file");
-    AddOpen(report, timer, options, "cs_100mb_crlf.cs", "100 MB CR LF", true);
+    AddOpen(report, timer, options, options.data + "/cs_100mb_crlf.cs", "100 MB CR LF", OpenTargets{1.3, 2.5});
     step("start-up without a file");
     AddStartUp(report, timer, options);
     step("saving");
@@ -446,9 +627,26 @@ int main(int argc, char** argv) {
     step("typing");
     AddTyping(report, options);
     step("opening the other files");
-    AddOpen(report, timer, options, "cs_100mb_lf.cs", "100 MB LF", false);
-    AddOpen(report, timer, options, "cs_20mb_crlf.cs", "20 MB CR LF", false);
-    AddOpen(report, timer, options, "cs_1mb_crlf.cs", "1 MB CR LF", false);
+    AddOpen(report, timer, options, options.data + "/cs_100mb_lf.cs", "100 MB LF", std::nullopt);
+    AddOpen(report, timer, options, options.data + "/cs_20mb_crlf.cs", "20 MB CR LF", std::nullopt);
+    AddOpen(report, timer, options, options.data + "/cs_1mb_crlf.cs", "1 MB CR LF", std::nullopt);
+    step("far jumps, saving and reading again at 1 and 100 MB");
+    JumpRuns jumps1 = RunJumps(options, "csedit", options.data + "/cs_1mb_lf.cs", options.runs);
+    JumpRuns jumps100 = RunJumps(options, "csedit", options.data + "/cs_100mb_lf.cs", options.runs);
+    JumpRuns bound100 = RunJumps(options, "bound", options.data + "/cs_100mb_lf.cs", kBoundJumpRuns);
+    AddJumpRows(report, "100 MB LF", jumps100, &bound100);
+    std::vector<std::pair<std::string, JumpRuns>> sizes = {{"1 MB", jumps1}, {"100 MB", jumps100}};
+    if (!options.huge.empty()) {
+      step("the 1,000 MB files");
+      const std::string huge = options.huge + "/cs_1000mb_lf.cs";
+      MakeHugeFile(options, huge, "lf");
+      AddOpen(report, timer, options, huge, "1,000 MB LF", OpenTargets{1.0, 2.1});
+      JumpRuns jumps1000 = RunJumps(options, "csedit", huge, kHugeRuns);
+      AddJumpRows(report, "1,000 MB LF", jumps1000, nullptr);
+      sizes.push_back({"1,000 MB", jumps1000});
+      std::remove(huge.c_str());
+    }
+    AddGrowth(report, sizes);
 
     report.loadAfter = LoadAverage();
     report.notes = {
@@ -474,6 +672,21 @@ int main(int argc, char** argv) {
             "cache (process start included, about 1 ms); the two outputs are checked to be equal first; "
             "one uncounted round first. The \"huge pages\" row runs the same with "
             "GLIBC_TUNABLES=glibc.malloc.hugetlb=1 (for comparison only; csedit runs without it).",
+        "far jumps (`bench/jump_bench`, " + std::to_string(options.runs) + " runs for csedit, " +
+            std::to_string(kBoundJumpRuns) + " for the lower bound, " + std::to_string(kHugeRuns) +
+            " at 1,000 MB; each a fresh process under the same Xvfb; the lower bound only opens and takes "
+            "Ctrl+End and Ctrl+Home): the window opened as for typing and left "
+            "until idle; then, each as a real key or mouse event: Ctrl+End, a typed key, Ctrl+Home, a key, "
+            "PageDown, a key, a click on the vertical scroll bar's trough at 95% of its length (a middle "
+            "click where the style pages on a left click: the jump the click takes), a key, and (csedit only) "
+            "a bookmark jump Ctrl+1 to a bookmark set at 75% of the text with Ctrl+Shift+1 from a caret put "
+            "there without scrolling, a key, a click on the save button (saved under a new name beside the "
+            "file) and on \"CP1251toUTF8\" (that file read again). Each is timed from the event until the "
+            "lines on screen are styled (SCI_GETENDSTYLED past the last visible line) and the process's CPU "
+            "time grows by less than 5 ms within 0.25 s; the figure is where that quiet time begins. "
+            "Longest stall: the greatest lateness of a 2 ms timer of the same event loop during the step, "
+            "that is the longest the window could not paint. The 1,000 MB file is made in the folder given "
+            "to `--huge` and removed afterwards.",
         "typing: 1,000 key presses (QTest::keyClick of letters, digits and blanks) at the end of the "
             "100 MB document, with QApplication::processEvents() after each so every key is painted, "
             "under the same Xvfb, once the text is styled up to the caret; a run stops after 60 s and "

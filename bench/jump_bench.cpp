@@ -1,33 +1,96 @@
-// A far jump in a large document: Ctrl+End (then Ctrl+Home) sent as real key
-// events once the freshly opened window is idle, timed from the key until the
-// lines on screen are coloured and the process is idle again (its CPU time
-// stays flat). "csedit": the editor of the real main window, which opens the
-// file as the program does; "bound": the tuned bare QScintilla editor.
-// Prints "end_ms T end_cpu_ms C home_ms T home_cpu_ms C".
+// A large document end to end: opened, then far jumps each followed by one
+// typed key (Ctrl+End, Ctrl+Home, PageDown, a click on the scroll bar near its
+// far end, a bookmark jump), sent as real key and mouse events once the
+// window is idle; with SAVE_AS also a click on the save button (the file
+// saved under that name) and on "CP1251toUTF8" (that file read again).
+// Each step is timed from the event until the lines on screen are coloured
+// and the process is idle again (its CPU time stays flat), with the CPU time
+// used and the longest the event loop went without running (how long the
+// window could not paint).
+// "csedit": the real main window, which opens the file as the program does;
+// "bound": the tuned bare QScintilla editor (open, Ctrl+End, Ctrl+Home only).
+// Prints one line per step: "STEP_ms T STEP_cpu_ms C STEP_stall_ms S", then
+// "peak_mb M" (VmHWM of the process).
 //
-//   jump_bench csedit|bound FILE
+//   jump_bench csedit|bound FILE [SAVE_AS]
 #include <time.h>
 
 #include <QApplication>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "bench_util.h"
 #include "bench_window.h"
+#include "core/program/program_state.h"
+#include "ui/unit1.h"
 
 namespace {
 
-constexpr double kQuietSeconds = 0.25;     // no work for this long: idle
+constexpr double kQuietSeconds = 0.25;      // no work for this long: idle
 constexpr double kQuietCpuSeconds = 0.005;  // what counts as no work
-constexpr double kGiveUpSeconds = 120;
+constexpr double kGiveUpSeconds = 300;
+constexpr int kFineStepMs = 2;
+constexpr int kCoarseStepMs = 25;
+// Where the scroll bar is clicked and the bookmark is put: far from the
+// start, and far enough from the end that Ctrl+End has not coloured it.
+constexpr double kScrollBarClickAt = 0.95;
+constexpr double kBookmarkAt = 0.75;
 
 double ProcessCpuSeconds() {
   timespec now{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
   return now.tv_sec + now.tv_nsec / 1e9;
 }
+
+double PeakResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) * 1024 / 1e6;
+  }
+  return 0;
+}
+
+// During a handler that gives the event loop turns of its own (long file
+// work), the longest gap between the ticks of a short timer, less its
+// interval: how long the window could not paint. Stopped once the event is
+// handled, so that its own ticks do not count against the idle test.
+class StallWatch {
+ public:
+  StallWatch() {
+    timer_.setInterval(kTickMs);
+    timer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      longest_ = std::max(longest_, bench::SecondsSince(lastTick_));
+      lastTick_ = bench::Clock::now();
+    });
+  }
+  void Start() {
+    longest_ = 0;
+    lastTick_ = bench::Clock::now();
+    timer_.start();
+  }
+  double Stop() {
+    timer_.stop();
+    return std::max(0.0, std::max(longest_, bench::SecondsSince(lastTick_)) - kTickMs / 1000.0);
+  }
+
+ private:
+  static constexpr int kTickMs = 2;
+  QTimer timer_;
+  bench::Clock::time_point lastTick_;
+  double longest_ = 0;
+};
 
 // The end of the last line on screen.
 long VisibleEnd(QsciScintilla& editor) {
@@ -40,14 +103,23 @@ long VisibleEnd(QsciScintilla& editor) {
 struct Settled {
   double seconds = -1;  // from the start until the screen was styled and quiet
   double cpuSeconds = 0;
+  double longestStallSeconds = 0;  // the longest the event loop was held up
 };
+
+// Handles the pending events; returns how long that took.
+double HandleEvents() {
+  const bench::Clock::time_point before = bench::Clock::now();
+  QApplication::processEvents(QEventLoop::AllEvents);
+  return bench::SecondsSince(before);
+}
 
 // Handles events until the text on screen is styled and the process has done
 // no work for kQuietSeconds; the time reported is where that quiet began.
 Settled WaitUntilSettled(QsciScintilla& editor, bench::Clock::time_point start, double cpuStart) {
+  Settled settled;
   double quietSince = -1, cpuAtQuiet = 0;
   while (bench::SecondsSince(start) < kGiveUpSeconds) {
-    QApplication::processEvents(QEventLoop::AllEvents);
+    settled.longestStallSeconds = std::max(settled.longestStallSeconds, HandleEvents());
     const double now = bench::SecondsSince(start);
     const double cpu = ProcessCpuSeconds();
     const bool styled = editor.SendScintilla(QsciScintilla::SCI_GETENDSTYLED) >= VisibleEnd(editor);
@@ -58,49 +130,145 @@ Settled WaitUntilSettled(QsciScintilla& editor, bench::Clock::time_point start, 
       quietSince = now;
       cpuAtQuiet = cpu;
     }
-    if (quietSince >= 0 && now - quietSince >= kQuietSeconds) return {quietSince, cpuAtQuiet - cpuStart};
-    QTest::qSleep(2);
+    if (quietSince >= 0 && now - quietSince >= kQuietSeconds) {
+      settled.seconds = quietSince;
+      settled.cpuSeconds = cpuAtQuiet - cpuStart;
+      return settled;
+    }
+    // Fine steps until the quiet may begin, coarse ones while it lasts: on
+    // this kind of virtual machine every sleep and wake-up costs the process
+    // CPU time, and 2 ms steps alone would eat the 5 ms that count as quiet.
+    QTest::qSleep(quietSince < 0 ? kFineStepMs : kCoarseStepMs);
   }
   return {};
 }
 
-Settled Jump(QsciScintilla& editor, Qt::Key key) {
+Settled Timed(QsciScintilla& editor, const std::function<void()>& action) {
+  static StallWatch watch;
   const double cpuStart = ProcessCpuSeconds();
   const bench::Clock::time_point start = bench::Clock::now();
-  QTest::keyClick(&editor, key, Qt::ControlModifier);
-  return WaitUntilSettled(editor, start, cpuStart);
+  watch.Start();
+  action();
+  const double duringAction = watch.Stop();
+  Settled settled = WaitUntilSettled(editor, start, cpuStart);
+  settled.longestStallSeconds = std::max(settled.longestStallSeconds, duringAction);
+  return settled;
+}
+
+void Key(QsciScintilla& editor, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::keyClick(&editor, key, modifiers);
+}
+
+// A click on the vertical scroll bar's trough near its far end. Styles that
+// page on a left click jump on a middle click; the click takes the jump.
+void ClickScrollBarNearEnd(QsciScintilla& editor) {
+  QScrollBar* bar = editor.verticalScrollBar();
+  const bool leftJumps = bar->style()->styleHint(QStyle::SH_ScrollBar_LeftClickAbsolutePosition, nullptr, bar);
+  const int arrow = bar->width();  // the arrow buttons are about square
+  const int y = arrow + static_cast<int>((bar->height() - 2 * arrow) * kScrollBarClickAt);
+  QTest::mouseClick(bar, leftJumps ? Qt::LeftButton : Qt::MiddleButton, Qt::NoModifier, QPoint(bar->width() / 2, y));
+}
+
+// Bookmark 1 at kBookmarkAt of the text, set with Ctrl+Shift+1 from a caret
+// put there without scrolling, and the view sent home before anything paints.
+void PutBookmarkFarAway(QsciScintilla& editor) {
+  const long length = editor.SendScintilla(QsciScintilla::SCI_GETLENGTH);
+  const long line = editor.SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, static_cast<long>(length * kBookmarkAt));
+  editor.SendScintilla(QsciScintilla::SCI_SETEMPTYSELECTION, editor.SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, line));
+  Key(editor, Qt::Key_1, Qt::ControlModifier | Qt::ShiftModifier);
+  Key(editor, Qt::Key_Home, Qt::ControlModifier);
+}
+
+enum class Needs { kAnyEditor, kMainWindow };
+
+struct Step {
+  const char* name;
+  std::function<void()> action;
+  Needs needs = Needs::kAnyEditor;
+};
+
+void Print(const char* name, const Settled& settled) {
+  std::printf("%s_ms %.3f %s_cpu_ms %.3f %s_stall_ms %.3f\n", name, settled.seconds * 1000, name,
+              settled.cpuSeconds * 1000, name, settled.longestStallSeconds * 1000);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: jump_bench csedit|bound FILE\n");
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr, "usage: jump_bench csedit|bound FILE [SAVE_AS]\n");
     return 2;
   }
   const std::string mode = argv[1];
   const std::string file = argv[2];
+  const std::string saveAs = argc == 4 ? argv[3] : "";
   QApplication application(argc, argv);
 
+  StallWatch openWatch;
+  const double openCpuStart = ProcessCpuSeconds();
+  const bench::Clock::time_point openStart = bench::Clock::now();
+  openWatch.Start();
   bench::BenchWindow shown = bench::ShowBenchWindow(mode, file, "jump_bench");
+  const double duringShow = openWatch.Stop();
   if (shown.editor == nullptr) return 1;
-  QsciScintilla* editor = shown.editor;
-  if (WaitUntilSettled(*editor, bench::Clock::now(), ProcessCpuSeconds()).seconds < 0) {
+  QsciScintilla& editor = *shown.editor;
+  Settled open = WaitUntilSettled(editor, openStart, openCpuStart);
+  open.longestStallSeconds = std::max(open.longestStallSeconds, duringShow);
+  if (open.seconds < 0) {
     std::fprintf(stderr, "jump_bench: the opened window did not settle\n");
     return 1;
   }
-  const Settled end = Jump(*editor, Qt::Key_End);
-  const long length = editor->SendScintilla(QsciScintilla::SCI_GETLENGTH);
-  if (editor->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS) != length) {
-    std::fprintf(stderr, "jump_bench: Ctrl+End did not reach the end\n");
-    return 1;
+  Print("open", open);
+  auto* form = dynamic_cast<csedit::TForm1*>(shown.window.get());
+  auto click = [](QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); };
+  const std::vector<Step> steps = {
+      {"end", [&] { Key(editor, Qt::Key_End, Qt::ControlModifier); }},
+      {"end_type", [&] { Key(editor, Qt::Key_X); }},
+      {"home", [&] { Key(editor, Qt::Key_Home, Qt::ControlModifier); }},
+      {"home_type", [&] { Key(editor, Qt::Key_X); }},
+      {"pagedown", [&] { Key(editor, Qt::Key_PageDown); }},
+      {"pagedown_type", [&] { Key(editor, Qt::Key_X); }},
+      {"scrollbar", [&] { ClickScrollBarNearEnd(editor); }},
+      {"scrollbar_type", [&] { Key(editor, Qt::Key_X); }},
+      {"bookmark", [&] { Key(editor, Qt::Key_1, Qt::ControlModifier); }, Needs::kMainWindow},
+      {"bookmark_type", [&] { Key(editor, Qt::Key_X); }, Needs::kMainWindow},
+      {"save", [&] { click(form->SpeedButton4); }, Needs::kMainWindow},
+      {"reread", [&] { click(form->Button1); }, Needs::kMainWindow},
+  };
+  for (const Step& step : steps) {
+    const std::string name = step.name;
+    // The bound is the reference for the far jump itself: after Ctrl+End and
+    // Ctrl+Home it has coloured all text, and typing into it was measured by
+    // typing_bench.
+    if (form == nullptr && (step.needs == Needs::kMainWindow || name.find("_type") != std::string::npos ||
+                            name == "pagedown" || name == "scrollbar")) {
+      continue;
+    }
+    if ((name == "save" || name == "reread") && saveAs.empty()) continue;
+    if (name == "save") csedit::CurrentFileName = saveAs;  // the data file stays as it is
+    if (name == "bookmark") PutBookmarkFarAway(editor);
+    const long caretBefore = editor.SendScintilla(QsciScintilla::SCI_GETCURRENTPOS);
+    const Settled settled = Timed(editor, step.action);
+    if (settled.seconds < 0) {
+      std::fprintf(stderr, "jump_bench: %s: the window did not settle within %.0f s\n", step.name, kGiveUpSeconds);
+      return 1;
+    }
+    if (name == "end" &&
+        editor.SendScintilla(QsciScintilla::SCI_GETCURRENTPOS) != editor.SendScintilla(QsciScintilla::SCI_GETLENGTH)) {
+      std::fprintf(stderr, "jump_bench: Ctrl+End did not reach the end\n");
+      return 1;
+    }
+    if (name == "bookmark" && editor.SendScintilla(QsciScintilla::SCI_GETCURRENTPOS) == caretBefore) {
+      std::fprintf(stderr, "jump_bench: the bookmark jump did not move the caret\n");
+      return 1;
+    }
+    if (name == "save" && !std::ifstream(saveAs)) {
+      std::fprintf(stderr, "jump_bench: nothing was saved as %s\n", saveAs.c_str());
+      return 1;
+    }
+    Print(step.name, settled);
+    std::fflush(stdout);
   }
-  const Settled home = Jump(*editor, Qt::Key_Home);
-  if (end.seconds < 0 || home.seconds < 0) {
-    std::fprintf(stderr, "jump_bench: the window did not settle within %.0f s\n", kGiveUpSeconds);
-    return 1;
-  }
-  std::printf("end_ms %.3f end_cpu_ms %.3f home_ms %.3f home_cpu_ms %.3f\n", end.seconds * 1000,
-              end.cpuSeconds * 1000, home.seconds * 1000, home.cpuSeconds * 1000);
+  std::printf("peak_mb %.0f\n", PeakResidentMegabytes());
   return 0;
 }

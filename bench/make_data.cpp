@@ -3,6 +3,7 @@
 // in Windows-1251. The text is pseudo-random but the same on every run.
 //
 //   make_data OUT_FOLDER
+//   make_data --one PATH MEGABYTES lf|crlf|cp1251   (one file, e.g. 1,000 MB in /tmp)
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -204,9 +205,29 @@ bool WriteFile(const std::string& path, std::size_t size, std::string_view lineB
 
 }  // namespace
 
+// One file of the given size: C# text with LF or CR LF breaks, or C# text
+// with Russian comments in Windows-1251 (CR LF).
+int MakeOne(const std::string& path, std::size_t megabytes, const std::string& kind) {
+  if (kind != "lf" && kind != "crlf" && kind != "cp1251") {
+    std::cerr << "make_data: unknown kind " << kind << "\n";
+    return 2;
+  }
+  std::error_code error;
+  if (std::filesystem::file_size(path, error) == megabytes * kMegabyte) return 0;
+  const bool russian = kind == "cp1251";
+  if (!WriteFile(path, megabytes * kMegabyte, kind == "lf" ? "\n" : "\r\n", russian, 0x5eed0000 + megabytes)) {
+    std::cerr << "make_data: cannot write " << path << "\n";
+    return 1;
+  }
+  return 0;
+}
+
 int main(int argc, char** argv) {
+  if (argc == 5 && std::string(argv[1]) == "--one") {
+    return MakeOne(argv[2], static_cast<std::size_t>(std::stoul(argv[3])), argv[4]);
+  }
   if (argc != 2) {
-    std::cerr << "usage: make_data OUT_FOLDER\n";
+    std::cerr << "usage: make_data OUT_FOLDER | make_data --one PATH MEGABYTES lf|crlf|cp1251\n";
     return 2;
   }
   const std::string folder = argv[1];

@@ -2,6 +2,7 @@
 # Builds the benchmarks in Release mode, makes their data, runs them on an Xvfb
 # display of their own and writes bench/RESULTS.md.
 #   bash bench/run.sh            (RUNS=7 bash bench/run.sh for more runs)
+#   HUGE=/tmp bash bench/run.sh  (also the 1,000 MB files, made in /tmp and removed after)
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -10,26 +11,27 @@ data=$root/bench/data
 runs=${RUNS:-5}
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCSEDIT_BENCH=ON -DCSEDIT_TESTS=OFF >/dev/null
-cmake --build "$build" -j2 --target bench_all
+nice -n 19 cmake --build "$build" -j2 --target bench_all
 
 mkdir -p "$data"
 "$build/bench/make_data" "$data"
 
-# A display number nobody uses.
-display=
-for number in $(seq 77 120); do
-  if [[ ! -e /tmp/.X$number-lock && ! -e /tmp/.X11-unix/X$number ]]; then
-    display=:$number
-    break
-  fi
-done
-[[ -n $display ]] || { echo "bench: no free X display number" >&2; exit 1; }
-
 log=$build/bench.log
 : >"$log"
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >>"$log" 2>&1 &
+# The X server picks a free display number itself and writes it to fd 3.
+number_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$number_file" >>"$log" 2>&1 &
 xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true' EXIT
+trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true; rm -f "$number_file"' EXIT
+for _ in $(seq 100); do
+  [[ -s $number_file ]] && break
+  sleep 0.1
+done
+[[ -s $number_file ]] || { echo "bench: Xvfb gave no display number within 10 s" >&2; exit 1; }
+display=:$(head -n1 "$number_file")
+
+huge_options=()
+[[ -n ${HUGE:-} ]] && huge_options=(--huge "$HUGE")
 
 "$build/bench/bench_driver" --bin "$build/bench" --csedit "$build/src/csedit" --data "$data" \
-  --display "$display" --runs "$runs" --results "$root/bench/RESULTS.md" --log "$log"
+  --display "$display" --runs "$runs" --results "$root/bench/RESULTS.md" --log "$log" "${huge_options[@]}"

@@ -35,6 +35,7 @@ set(CSEDIT_CORE
   core/program/working_folder.cpp
   core/files/cp1251.cpp
   core/files/file_commands.cpp
+  core/files/long_work.cpp
   core/files/text_file.cpp
   core/files/text_format.cpp
   ${CSEDIT_CORE_PLAIN}
@@ -56,6 +57,7 @@ set(CSEDIT_CORE
 # The widgets: the main window, the editor on QScintilla, the completion popup,
 # the dialogs and the waiting for outside programs.
 set(CSEDIT_UI
+  ui/busy_window.cpp
   ui/error_dialog.cpp
   ui/file_dialogs.cpp
   ui/form1.ui

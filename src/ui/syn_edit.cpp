@@ -20,6 +20,10 @@ namespace {
 
 using B = QsciScintillaBase;
 
+// Room for typing after a load: a 64th of the text and 64 KB more.
+constexpr std::size_t kTypingRoomPart = 64;
+constexpr std::size_t kTypingRoomBytes = 64 * 1024;
+
 // QScintilla's accessibility interface counts characters from the start of
 // the document on every edit and caret move, even with no screen reader: a
 // plain widget interface keeps each keystroke independent of the text's size.
@@ -244,7 +248,13 @@ void TSynEdit::BeginLoad(std::size_t sizeHint) {
   changes_.Drop();
   ForgetLineState();
   styling_.Reset();
-  if (sizeHint > 0) view_.Send(SCI_ALLOCATE, static_cast<unsigned long>(sizeHint));
+  // Room for typing beyond the text: without it the first key pressed
+  // anywhere makes Scintilla copy the whole text and its styles into new,
+  // larger buffers (over a second at 100 MB on a machine with slow fresh
+  // memory).
+  if (sizeHint > 0) {
+    view_.Send(SCI_ALLOCATE, static_cast<unsigned long>(sizeHint + sizeHint / kTypingRoomPart + kTypingRoomBytes));
+  }
 }
 
 void TSynEdit::AppendLoadChunk(const char* data, std::size_t size) {

@@ -78,6 +78,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(new Ui::TForm1) {
   CreateEditorCompanions();
   ConnectHandlers();
   SynEdit1->setFocus();
+  busy_ = std::make_unique<BusyWindow>(*StatusBar1);
 
   FormCreate();
 }

@@ -14,6 +14,7 @@
 
 #include "core/toolchain/build_host.h"
 #include "core/toolchain/process_runner.h"
+#include "ui/busy_window.h"
 #include "ui/file_dialogs.h"
 #include "ui/status_bar.h"
 #include "ui/syn_edit.h"
@@ -115,6 +116,7 @@ class TForm1 : public QWidget, public BuildHost {
   void LoadWordList();  // the last step of FormCreate
 
   std::unique_ptr<Ui::TForm1> ui_;
+  std::unique_ptr<BusyWindow> busy_;  // long file work shows itself in the status bar
 };
 
 }  // namespace csedit

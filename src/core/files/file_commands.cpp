@@ -1,14 +1,65 @@
 // The open, save, save-as and re-encoding commands on the window's lines.
 #include "core/files/file_commands.h"
 
+#include <memory>
+
 #include "core/program/errors.h"
 #include "core/program/program_state.h"
 #include "core/program/working_folder.h"
 #include "core/files/cp1251.h"
+#include "core/files/long_work.h"
 #include "core/files/text_file.h"
+#include "platform/file_io.h"
 #include "platform/path_parts.h"
 
 namespace csedit {
+namespace {
+
+constexpr std::size_t kCountBlock = 1u << 20;
+
+// The size of the file's text in UTF-8 as far as a fast count tells: each
+// byte from 0x80 on takes two bytes (the few that take three make the editor
+// grow once). 0 when the file cannot be read: the load then reports it.
+std::size_t Utf8SizeOfCp1251File(const std::string& fileName) {
+  platform::InputFile file;
+  if (!file.Open(fileName)) return 0;
+  std::unique_ptr<unsigned char[]> block(new unsigned char[kCountBlock]);
+  std::size_t size = 0;
+  for (;;) {
+    const long long got = file.Read(reinterpret_cast<char*>(block.get()), kCountBlock);
+    if (got <= 0) break;
+    std::size_t high = 0;
+    for (long long i = 0; i < got; ++i) high += block[i] >> 7;
+    size += static_cast<std::size_t>(got) + high;
+    LongWork::GiveWindowItsTurn();
+  }
+  return size;
+}
+
+// The lines of a file taken as Windows-1251, handed on in UTF-8. Line breaks
+// are below 0x80 and come through unchanged, so converting each piece as it
+// is read gives the text that converting the whole would give.
+class Cp1251Lines : public LineStore {
+ public:
+  Cp1251Lines(LineStore& lines, std::size_t utf8Size) : lines_(lines), utf8Size_(utf8Size) {}
+
+  void BeginLoad(std::size_t) override { lines_.BeginLoad(utf8Size_); }
+  void AppendLoadChunk(const char* data, std::size_t size) override {
+    Cp1251ToUtf8(std::string_view(data, size),
+                 [&](const char* converted, std::size_t bytes) { lines_.AppendLoadChunk(converted, bytes); });
+  }
+  void EndLoad(bool hasLines) override { lines_.EndLoad(hasLines); }
+  std::string_view JoinedBytes() override { return lines_.JoinedBytes(); }
+  bool HasLines() const override { return lines_.HasLines(); }
+  std::vector<int> EditedLines() const override { return lines_.EditedLines(); }
+  void MarkSaved() override { lines_.MarkSaved(); }
+
+ private:
+  LineStore& lines_;
+  std::size_t utf8Size_;
+};
+
+}  // namespace
 
 void OpenCommand(FileHost& host) {
   std::string chosen;
@@ -40,16 +91,11 @@ void ReencodeCommand(FileHost& host) {
   LineStore& lines = host.Lines();
   lines.BeginLoad(0);
   lines.EndLoad(false);
-  LoadEditorLines(lines, CurrentFileName);
-  // Breaks are below 0x80 and survive the conversion, so each line is
-  // converted on its own. The read text is converted in pieces, without a
-  // second full copy beside the editor's.
-  const bool hasLines = lines.HasLines();
-  const std::string_view read = lines.JoinedBytes();
-  std::string original(read);
-  lines.BeginLoad(original.size() + original.size() / 2);
-  Cp1251ToUtf8(original, [&](const char* data, std::size_t size) { lines.AppendLoadChunk(data, size); });
-  lines.EndLoad(hasLines);
+  // Read and converted piece by piece: no copy of the whole text besides the
+  // editor's, and the window keeps painting while a large file goes through.
+  LongWork work;
+  Cp1251Lines converted(lines, Utf8SizeOfCp1251File(CurrentFileName));
+  LoadEditorLines(converted, CurrentFileName);
 }
 
 }  // namespace csedit

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/program/errors.h"
+#include "core/files/long_work.h"
 #include "core/files/text_format.h"
 #include "platform/file_io.h"
 
@@ -38,6 +39,7 @@ class BlockWriter {
   bool Flush() {
     if (ok_ && !buffer_.empty()) ok_ = file_.Write(buffer_.data(), buffer_.size());
     buffer_.clear();
+    LongWork::GiveWindowItsTurn();
     return ok_;
   }
 
@@ -60,6 +62,7 @@ void LoadEditorLines(LineStore& editor, const std::string& fileName) {
   LineBreakNormalizer normalizer;
   std::string piece;
   piece.reserve(blockSize);
+  LongWork work;
   editor.BeginLoad(static_cast<std::size_t>(file.Size()));
   bool failed = false;
   for (;;) {
@@ -72,6 +75,7 @@ void LoadEditorLines(LineStore& editor, const std::string& fileName) {
     piece.clear();
     normalizer.Feed(block.get(), static_cast<std::size_t>(got), piece);
     editor.AppendLoadChunk(piece.data(), piece.size());
+    LongWork::GiveWindowItsTurn();
   }
   piece.clear();
   bool hasLines = normalizer.Finish(piece);
@@ -83,6 +87,7 @@ void LoadEditorLines(LineStore& editor, const std::string& fileName) {
 void SaveEditorLines(LineStore& editor, const std::string& fileName) {
   platform::ReplacingOutputFile file;
   if (!file.Create(fileName)) throw EFCreateError(UnableToCreateMessage(fileName));
+  LongWork work;
   {
     BlockWriter writer(file, editor.JoinedBytes().size());
     WriteLinesCrLf(editor.JoinedBytes(), editor.HasLines(), editor.EditedLines(), writer);

@@ -1,0 +1,38 @@
+#pragma once
+// Long file work on the GUI thread (reading, converting or writing a large
+// file) gives the window its turn between pieces, so that it keeps painting
+// and can show that it is busy; small files never notice.
+#include <chrono>
+#include <functional>
+
+namespace csedit {
+
+// What the window does for long work; any hook may be empty.
+struct LongWorkHooks {
+  std::function<void()> begin;  // the work has run for a frame: show that it is busy
+  std::function<void()> pause;  // let the window paint (the user's input waits)
+  std::function<void()> end;    // the work is over: show the window as before
+};
+
+// Installs the hooks; returns the ones installed before.
+LongWorkHooks SetLongWorkHooks(LongWorkHooks hooks);
+
+// The longest the window goes without its turn (a frame at 60 Hz unless set
+// otherwise); returns the one before.
+std::chrono::milliseconds SetLongWorkFrame(std::chrono::milliseconds frame);
+
+// One piece of long work, from its construction to its destruction. Work
+// nested inside other long work belongs to the outer one.
+class LongWork {
+ public:
+  LongWork();
+  ~LongWork();
+  LongWork(const LongWork&) = delete;
+  LongWork& operator=(const LongWork&) = delete;
+
+  // Called between pieces of the work: about once a frame the window gets its
+  // turn (the first time, it is first told that the work is busy).
+  static void GiveWindowItsTurn();
+};
+
+}  // namespace csedit

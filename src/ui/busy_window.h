@@ -1,0 +1,36 @@
+#pragma once
+// The window during long file work: a busy cursor and a note in the status
+// bar, painting between the pieces of the work, and the user's input kept
+// until the work is over.
+#include <QString>
+#include <memory>
+
+#include "core/files/long_work.h"
+
+namespace csedit {
+
+class InputHold;
+class TStatusBar;
+
+// While it exists, long file work shows itself in the given status bar.
+class BusyWindow {
+ public:
+  explicit BusyWindow(TStatusBar& statusBar);
+  ~BusyWindow();
+  BusyWindow(const BusyWindow&) = delete;
+  BusyWindow& operator=(const BusyWindow&) = delete;
+
+ private:
+  void Begin();
+  void End();
+
+  TStatusBar& statusBar_;
+  LongWorkHooks before_;          // put back when this one goes
+  QString statusBefore_;          // the status bar's text before the work
+  std::unique_ptr<InputHold> hold_;
+};
+
+// The status bar's text while long file work goes on.
+extern const char* const kBusyStatusText;
+
+}  // namespace csedit

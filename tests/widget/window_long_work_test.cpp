@@ -1,0 +1,162 @@
+// Reading, converting and writing a file that takes longer than a frame, in
+// the real window: between the pieces the window's event loop turns (so it
+// paints), the cursor and the status bar show that it is busy, keys given
+// meanwhile wait until the work is over and then act, and afterwards the
+// window looks as before. A small file stands in for a large one: every
+// piece of work is made to count as long.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <QTest>
+#include <QTimer>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/files/cp1251.h"
+#include "core/files/long_work.h"
+#include "support/form_fixture.h"
+#include "support/temp_dir.h"
+#include "ui/busy_window.h"
+
+namespace {
+
+using testsupport::ReadBytes;
+using testsupport::TempDir;
+using testsupport::WriteBytes;
+
+constexpr int kLines = 200000;  // about 5 MB: several pieces of 1 MB
+const QString kCompileLine = QStringLiteral("mcs Hello.cs");
+
+// Windows-1251 lines with CR LF; Cyrillic "Привет" in each.
+std::string Cp1251Text() {
+  std::string text;
+  for (int i = 0; i < kLines; ++i) text += "// \xCF\xF0\xE8\xE2\xE5\xF2 " + std::to_string(i) + " int x;\r\n";
+  return text;
+}
+
+// What the window showed at each turn of its event loop during the work.
+struct Turns {
+  int count = 0;
+  int busyCursor = 0;
+  int busyStatus = 0;
+};
+
+class LongWorkTest : public testsupport::FormTest {
+ protected:
+  void SetUp() override {
+    FormTest::SetUp();
+    root = std::filesystem::canonical(dir.path()).string();
+    frameBefore = csedit::SetLongWorkFrame(std::chrono::milliseconds(0));
+  }
+  void TearDown() override {
+    csedit::SetLongWorkFrame(frameBefore);
+    FormTest::TearDown();
+  }
+
+  // Runs the command while a zero-interval timer notes every turn of the
+  // event loop; at the first turn, 'duringWork' runs.
+  Turns WatchTurns(csedit::TForm1& form, const std::function<void()>& command,
+                   const std::function<void()>& duringWork = {}) {
+    Turns turns;
+    QTimer turn;
+    turn.setInterval(0);
+    QObject::connect(&turn, &QTimer::timeout, [&] {
+      if (turns.count++ == 0 && duringWork) duringWork();
+      const QCursor* cursor = QApplication::overrideCursor();
+      turns.busyCursor += cursor != nullptr && cursor->shape() == Qt::WaitCursor;
+      turns.busyStatus += form.StatusBar1->SimpleText() == QString::fromUtf8(csedit::kBusyStatusText);
+    });
+    turn.start();
+    command();
+    turn.stop();
+    return turns;
+  }
+
+  void ExpectQuietAgain(csedit::TForm1& form) {
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy cursor stayed";
+    EXPECT_EQ(form.StatusBar1->SimpleText(), kCompileLine) << "the status bar did not show its text again";
+  }
+
+  TempDir dir;
+  std::string root;
+  std::chrono::milliseconds frameBefore{};
+};
+
+TEST_F(LongWorkTest, ReencodingKeepsTheWindowTurningShowsItIsBusyAndKeepsKeysUntilDone) {
+  const std::string bytes = Cp1251Text();
+  WriteBytes(root + "/Big.cs", bytes);
+  csedit::TForm1& form = Start({root + "/Big.cs"});
+  form.StatusBar1->SetSimpleText(kCompileLine);
+  std::string firstLineDuringWork;
+
+  const Turns turns = WatchTurns(form, [&] { form.Button1->click(); },
+                                 [&] {
+                                   QTest::keyClick(form.SynEdit1, Qt::Key_Z);
+                                   firstLineDuringWork = std::string(form.SynEdit1->JoinedBytes().substr(0, 40));
+                                 });
+
+  EXPECT_GE(turns.count, 3) << "the event loop did not turn between the pieces";
+  EXPECT_EQ(turns.busyCursor, turns.count) << "not every turn showed the busy cursor";
+  EXPECT_EQ(turns.busyStatus, turns.count) << "not every turn showed the busy note in the status bar";
+  EXPECT_EQ(firstLineDuringWork.find('z'), std::string::npos) << "a key acted during the work";
+  ExpectQuietAgain(form);
+  // The converted text, as converting the whole file at once gives it.
+  std::string expected = csedit::Cp1251ToUtf8(bytes);
+  const std::vector<std::string> lines = form.SynEdit1->AllLines();
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(kLines));
+  EXPECT_EQ(lines.front() + "\r\n", expected.substr(0, expected.find('\n') + 1));
+  EXPECT_EQ(lines.back() + "\r\n", expected.substr(expected.rfind('\n', expected.size() - 2) + 1));
+  std::string joined;
+  for (const std::string& line : lines) joined += line + "\r\n";
+  EXPECT_EQ(joined, expected);
+  // The key given during the work acts once the event loop runs again.
+  auto firstByte = [&] { return form.SynEdit1->JoinedBytes().substr(0, 1); };
+  for (int wait = 0; wait < 500 && firstByte() != "z"; ++wait) QTest::qWait(10);
+  EXPECT_EQ(firstByte(), "z") << "the key given during the work was lost (5 s)";
+}
+
+TEST_F(LongWorkTest, OpeningAndSavingKeepTheWindowTurningAndShowItIsBusy) {
+  const std::string bytes = Cp1251Text();
+  WriteBytes(root + "/Big.cs", bytes);
+  csedit::TForm1& form = Start();
+  form.StatusBar1->SetSimpleText(kCompileLine);
+  struct Case {
+    const char* name;
+    std::function<void()> command;
+  };
+  const Case cases[] = {
+      {"open", [&] {
+         answers.push_back(root + "/Big.cs");
+         form.SpeedButton6->click();
+       }},
+      {"save", [&] {
+         csedit::CurrentFileName = root + "/Saved.cs";
+         form.SpeedButton4->click();
+       }},
+  };
+  for (const Case& c : cases) {
+    const Turns turns = WatchTurns(form, c.command);
+    EXPECT_GE(turns.count, 3) << c.name << ": the event loop did not turn between the pieces";
+    EXPECT_EQ(turns.busyCursor, turns.count) << c.name << ": not every turn showed the busy cursor";
+    EXPECT_EQ(turns.busyStatus, turns.count) << c.name << ": not every turn showed the busy note";
+    ExpectQuietAgain(form);
+  }
+  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(form.SynEdit1->LinesCount(), kLines);
+  EXPECT_EQ(ReadBytes(root + "/Saved.cs"), bytes);
+}
+
+TEST_F(LongWorkTest, AFailedReadLeavesTheWindowAsBefore) {
+  csedit::TForm1& form = Start();
+  form.StatusBar1->SetSimpleText(kCompileLine);
+  csedit::CurrentFileName = root + "/Missing.cs";
+  form.Button1->click();
+  EXPECT_EQ(errors.size(), 1u);
+  ExpectQuietAgain(form);
+}
+
+}  // namespace
