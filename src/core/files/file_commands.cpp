@@ -51,7 +51,7 @@ class Cp1251Lines : public LineStore {
   void EndLoad(bool hasLines) override { lines_.EndLoad(hasLines); }
   std::string_view JoinedBytes() override { return lines_.JoinedBytes(); }
   bool HasLines() const override { return lines_.HasLines(); }
-  std::vector<int> EditedLines() const override { return lines_.EditedLines(); }
+  std::vector<int> EditedLines() override { return lines_.EditedLines(); }
   void MarkSaved() override { lines_.MarkSaved(); }
 
  private:
