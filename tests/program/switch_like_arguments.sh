@@ -54,6 +54,7 @@ for arguments in "-qwindowtitle two.cs" "-platform offscreen" "-style fusion" "-
     passed=$((passed + 1))
   else
     echo "FAIL: csedit $arguments: expected the window \"${words[0]}\", got \"$title\""
+    sed 's/^/  program: /' "$work/program.log" | tail -n 20
     failed=$((failed + 1))
   fi
 done
