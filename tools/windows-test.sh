@@ -29,11 +29,19 @@ export CSEDIT_WINEPREFIX="${CSEDIT_WINEPREFIX:-$tree/wine-prefix}"
 
 work="$(mktemp -d)"
 server=""
+# Keeps the stage's own status: a Wine server that a test has already stopped
+# makes "wineserver -k" fail, which must neither fail a passed stage nor leave
+# the X server running.
 cleanup() {
+  local status=$?
+  set +e
   log "times: ${times[*]}"
-  [ -f "$CSEDIT_WINEPREFIX/system.reg" ] && WINEPREFIX="$CSEDIT_WINEPREFIX" timeout 20 wineserver -k 2>/dev/null
-  [ -n "$server" ] && kill "$server" 2>/dev/null
+  if [ -f "$CSEDIT_WINEPREFIX/system.reg" ]; then
+    WINEPREFIX="$CSEDIT_WINEPREFIX" timeout 20 wineserver -k 2>/dev/null
+  fi
+  if [ -n "$server" ]; then kill "$server" 2>/dev/null; fi
   rm -rf "$work"
+  exit "$status"
 }
 trap cleanup EXIT
 
