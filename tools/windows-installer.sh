@@ -41,6 +41,6 @@ command -v makensis >/dev/null || { echo "makensis not found (Debian package nsi
 mkdir -p "$(dirname "$setup")"
 files="${setup%.exe}-files.nsh"
 write_installer_files >"$files"
-nice -n 19 makensis -V2 -DVERSION="$version" -DFILES="$files" -DOUTFILE="$setup" \
+makensis -V2 -DVERSION="$version" -DFILES="$files" -DOUTFILE="$setup" \
   "$root/resources/windows/installer.nsi" >&2
 echo "$setup"

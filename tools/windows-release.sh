@@ -33,7 +33,7 @@ need makensis nsis
 timed configure cmake -S "$root" -B "$tree" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DCMAKE_PREFIX_PATH="$sdk" \
   -DFORCE_QT5=ON -DCSEDIT_TESTS=OFF >/dev/null
-timed csedit.exe nice -n 19 cmake --build "$tree" --target csedit -j"$jobs"
+timed csedit.exe cmake --build "$tree" --target csedit -j"$jobs"
 
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$tree/CMakeCache.txt")"
 name="csedit-$version-win64"

@@ -47,8 +47,8 @@ if [ -f "$marker" ]; then
   exit 0
 fi
 
-# The build takes only idle CPU: other people compile on the same machine.
-renice -n 19 $$ >/dev/null 2>&1 || true
+# No lowered priority here: in a test run on a shared machine a niced build
+# starves behind every other process. Whoever wants it runs `nice bash tools/windows-sdk.sh`.
 
 times_file="$work/build-times.txt"
 # A stage that has run to its end is not run again when an interrupted build is

@@ -50,8 +50,8 @@ timed sdk sdk_dir
 timed configure cmake -S "$root" -B "$tree" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DCMAKE_PREFIX_PATH="$sdk" \
   -DFORCE_QT5=ON -DCSEDIT_TESTS=ON -DCSEDIT_TEST_WINEPREFIX="$CSEDIT_WINEPREFIX" >/dev/null
-timed csedit.exe nice -n 19 cmake --build "$tree" --target csedit -j"$jobs"
-timed test-programs nice -n 19 cmake --build "$tree" -j"$jobs"
+timed csedit.exe cmake --build "$tree" --target csedit -j"$jobs"
+timed test-programs cmake --build "$tree" -j"$jobs"
 timed deploy cmake --install "$tree" --prefix "$tree/deploy" --strip >/dev/null
 
 timed wineboot bash "$root/tools/windows-wine-exec.sh" --init
