@@ -76,6 +76,7 @@ set(CSEDIT_UI
   ui/editor/change_tracker.cpp
   ui/editor/clipboard_bytes.cpp
   ui/editor/cpp_lexer.cpp
+  ui/editor/document_loader.cpp
   ui/editor/edit_commands.cpp
   ui/editor/gutter.cpp
   ui/editor/sci_view.cpp

@@ -9,6 +9,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMetaObject>
+#include <new>
 #include "core/editing/font_size.h"
 #include "core/program/errors.h"
 #include "ui/editor/cpp_lexer.h"
@@ -101,8 +102,6 @@ editor::LineMoves TSynEdit::FollowLines() {
 }
 
 void TSynEdit::ApplyBaseSettings() {
-  view_.Send(SCI_SETCODEPAGE, SC_CP_UTF8);
-  view_.Send(SCI_SETEOLMODE, SC_EOL_LF);
   // Only the notifications the editor uses: those before a change. QScintilla
   // answers those after a change by counting characters from the start of the
   // text for its accessibility events, which costs each keystroke time that
@@ -114,16 +113,13 @@ void TSynEdit::ApplyBaseSettings() {
   lexer_ = new TSynCppSyn(this);
   lexer_->SetBaseFont(QFont(EditorFontFamily(), 11));
   setLexer(lexer_);  // the document is still empty: colouring it costs nothing
-  lexer_->ApplyLexerProperties();
+  ApplyDocumentSettings();
   // Style what is shown at once and the text before it when idle, so that a
   // jump into a large file paints without styling everything before it, and
   // opening one does not style the whole text in the background.
   view_.Send(SCI_SETIDLESTYLING, SC_IDLESTYLING_TOVISIBLE);
 
   view_.Send(SCI_SETVIRTUALSPACEOPTIONS, SCVS_USERACCESSIBLE | SCVS_RECTANGULARSELECTION);
-  view_.Send(SCI_SETTABWIDTH, editor::kTabWidth);
-  view_.Send(SCI_SETUSETABS, 0);
-  view_.Send(SCI_SETINDENT, editor::kBlockIndent);
   view_.Send(SCI_SETCARETLINEVISIBLE, 0);
   view_.Send(SCI_SETEDGEMODE, EDGE_NONE);
   // The text in black on white; a matching bracket pair bold in the same colours.
@@ -136,6 +132,15 @@ void TSynEdit::ApplyBaseSettings() {
   markup_.SetUp();
   caretLine_.Set(0, 0);
   ApplyFont();
+}
+
+void TSynEdit::ApplyDocumentSettings() {
+  view_.Send(SCI_SETCODEPAGE, SC_CP_UTF8);
+  view_.Send(SCI_SETEOLMODE, SC_EOL_LF);
+  view_.Send(SCI_SETTABWIDTH, editor::kTabWidth);
+  view_.Send(SCI_SETUSETABS, 0);
+  view_.Send(SCI_SETINDENT, editor::kBlockIndent);
+  lexer_->AttachToDocument();
 }
 
 void TSynEdit::ClearKeyBindings() {
@@ -243,8 +248,14 @@ void TSynEdit::BeginLoad(std::size_t sizeHint) {
   EndTypingRun();
   FlushChangeMarks();
   loading_ = true;
-  view_.Send(SCI_SETUNDOCOLLECTION, 0);
-  view_.Send(SCI_CLEARALL);
+  // The old text leaves the window at once and is freed on the loader's
+  // worker, with the room for the new one: neither stops a window that
+  // shows a large file. Meanwhile the window shows an empty document.
+  const editor::DocumentHandle shown = view_.SendWide(SCI_GETDOCPOINTER);
+  const int options = static_cast<int>(view_.Send(SCI_GETDOCUMENTOPTIONS));
+  view_.SendWide(SCI_ADDREFDOCUMENT, 0, shown);
+  view_.SendWide(SCI_SETDOCPOINTER, 0, 0);
+  view_.Send(SCI_SETFIRSTVISIBLELINE, 0);
   changes_.Drop();
   ForgetLineState();
   styling_.Reset();
@@ -252,20 +263,26 @@ void TSynEdit::BeginLoad(std::size_t sizeHint) {
   // anywhere makes Scintilla copy the whole text and its styles into new,
   // larger buffers (over a second at 100 MB on a machine with slow fresh
   // memory).
-  if (sizeHint > 0) {
-    view_.Send(SCI_ALLOCATE, static_cast<unsigned long>(sizeHint + sizeHint / kTypingRoomPart + kTypingRoomBytes));
-  }
+  const std::size_t room = sizeHint > 0 ? sizeHint + sizeHint / kTypingRoomPart + kTypingRoomBytes : 0;
+  loader_.Begin(room, options, shown);
 }
 
 void TSynEdit::AppendLoadChunk(const char* data, std::size_t size) {
   if (size == 0) return;
-  view_.SendText(SCI_APPENDTEXT, size, data);
+  if (!loader_.Add(data, size)) {
+    // Out of memory: the window shows what fitted, and the load reports it.
+    EndLoad(true);
+    throw std::bad_alloc();
+  }
   styling_.Checkpoints().Append(data, size);
 }
 
 void TSynEdit::EndLoad(bool hasLines) {
+  const editor::DocumentHandle loaded = loader_.Finish();
+  view_.SendWide(SCI_SETDOCPOINTER, 0, loaded);
+  view_.SendWide(SCI_RELEASEDOCUMENT, 0, loaded);  // the window holds it now
+  ApplyDocumentSettings();
   noLines_ = !hasLines;
-  view_.Send(SCI_EMPTYUNDOBUFFER);
   view_.Send(SCI_SETUNDOCOLLECTION, 1);
   view_.Send(SCI_SETSAVEPOINT);
   // The caret is at the start already; moving it there would lay out the

@@ -18,6 +18,7 @@
 #include "ui/editor/brackets.h"
 #include "ui/editor/caret_moves.h"
 #include "ui/editor/change_tracker.h"
+#include "ui/editor/document_loader.h"
 #include "core/editing/key_table.h"
 #include "core/editing/line_tracker.h"
 #include "ui/editor/sci_view.h"
@@ -115,6 +116,9 @@ class TSynEdit : public QsciScintilla, public LineStore {
 
  private:
   void ApplyBaseSettings();
+  // Settings Scintilla keeps with the text rather than the view: every new
+  // document a load brings needs them again.
+  void ApplyDocumentSettings();
   void ClearKeyBindings();
   void ApplyFont();
   std::optional<editor::Command> CommandFor(const QKeyEvent* e) const;
@@ -156,6 +160,7 @@ class TSynEdit : public QsciScintilla, public LineStore {
   editor::Bookmarks bookmarks_{view_};
   editor::WordMarkup markup_{view_};
   editor::BoundedStyling styling_{view_};
+  editor::DocumentLoader loader_;
   TSynCppSyn* lexer_ = nullptr;
   editor::NativeKeys nativeKeys_ = editor::NativeKeys::None;
 

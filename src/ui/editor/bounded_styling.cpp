@@ -111,7 +111,7 @@ StretchLexer::StretchLexer() {
   view.Send(B::SCI_SETMODEVENTMASK, 0);
   auto* lexer = new TSynCppSyn(editor.get());
   editor->setLexer(lexer);
-  lexer->ApplyLexerProperties();
+  lexer->AttachToDocument();
   editor_ = std::move(editor);
 }
 

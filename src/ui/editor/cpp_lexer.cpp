@@ -25,6 +25,9 @@ static_assert(StyleNumber(CppStyle::CommentLineDoc) == QsciLexerCPP::CommentLine
 static_assert(StyleNumber(CppStyle::PreProcessorComment) == QsciLexerCPP::PreProcessorComment);
 static_assert(StyleNumber(CppStyle::PreProcessorCommentLineDoc) == QsciLexerCPP::PreProcessorCommentLineDoc);
 
+// The last keyword set Scintilla's lexers take (its KEYWORDSET_MAX).
+constexpr int kLastKeywordSet = 8;
+
 // Styles 64 and up are the same kinds in code switched off by #if; the
 // colouring does not tell them apart.
 int Kind(int style) { return style & 63; }
@@ -118,11 +121,18 @@ void TSynCppSyn::SetBaseFont(const QFont& font) {
   }
 }
 
-void TSynCppSyn::ApplyLexerProperties() {
+void TSynCppSyn::AttachToDocument() {
   QsciScintilla* e = editor();
   if (e == nullptr) return;
-  // No folding, and no greying of code that #if switches off.
   const editor::SciView view(*e);
+  view.SendText(QsciScintillaBase::SCI_SETLEXERLANGUAGE, 0, lexer());
+  // Keyword sets as QScintilla numbers them: from 1.
+  for (int set = 0; set <= kLastKeywordSet; ++set) {
+    const char* words = keywords(set + 1);
+    view.SendText(QsciScintillaBase::SCI_SETKEYWORDS, static_cast<uintptr_t>(set), words != nullptr ? words : "");
+  }
+  refreshProperties();
+  // No folding, and no greying of code that #if switches off.
   view.SendStrings(QsciScintillaBase::SCI_SETPROPERTY, "fold", "0");
   view.SendStrings(QsciScintillaBase::SCI_SETPROPERTY, "lexer.cpp.track.preprocessor", "0");
 }

@@ -22,8 +22,10 @@ class TSynCppSyn : public QsciLexerCPP {
   // and slant.
   void SetBaseFont(const QFont& font);
 
-  // Settings of the lexer module itself, once the lexer is attached.
-  void ApplyLexerProperties();
+  // Puts the lexer module and its settings into the editor's current
+  // document, where Scintilla keeps them: once the lexer is set on the editor,
+  // and again for every new document the editor shows.
+  void AttachToDocument();
 
   static bool IsBoldStyle(int style);
   static bool IsItalicStyle(int style);

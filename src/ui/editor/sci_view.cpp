@@ -7,6 +7,13 @@ namespace csedit::editor {
 
 using B = QsciScintillaBase;
 
+intptr_t SciView::SendWide(unsigned int msg, uintptr_t wParam, intptr_t lParam) const {
+  using Direct = intptr_t (*)(void*, unsigned int, uintptr_t, intptr_t);
+  const auto direct = reinterpret_cast<Direct>(const_cast<char*>(PointerAnswer(B::SCI_GETDIRECTFUNCTION)));
+  void* self = const_cast<char*>(PointerAnswer(B::SCI_GETDIRECTPOINTER));
+  return direct(self, msg, wParam, lParam);
+}
+
 long SciView::Length() const { return Send(B::SCI_GETLENGTH); }
 int SciView::LineCount() const { return static_cast<int>(Send(B::SCI_GETLINECOUNT)); }
 int SciView::LineOf(long pos) const { return static_cast<int>(Send(B::SCI_LINEFROMPOSITION, pos)); }

@@ -49,6 +49,9 @@ class SciView : public TextPositions {
   const char* PointerAnswer(unsigned int msg) const {
     return static_cast<const char*>(e_->SendScintillaPtrResult(msg));
   }
+  // Messages that take or give pointers (documents, loaders): both parameters
+  // and the answer at a pointer's width, through Scintilla's direct function.
+  intptr_t SendWide(unsigned int msg, uintptr_t wParam = 0, intptr_t lParam = 0) const;
 
   long Length() const;
   int LineCount() const;
