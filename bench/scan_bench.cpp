@@ -9,7 +9,7 @@
 
 #include "bench_util.h"
 #include "tuned_editor.h"
-#include "ui/editor/lex_checkpoints.h"
+#include "core/editing/lex_checkpoints.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
