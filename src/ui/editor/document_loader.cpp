@@ -30,9 +30,21 @@ namespace {
 // How long the window waits for the worker between its turns.
 constexpr std::chrono::milliseconds kPoll{2};
 
+// Any marker: it is set and taken away again at once.
+constexpr unsigned long kAnyMarker = 0;
+
+template <typename T>
+T WaitGivingTurns(std::future<T>& work) {
+  while (work.wait_for(kPoll) != std::future_status::ready) LongWork::GiveWindowItsTurn();
+  return work.get();
+}
+
 }  // namespace
 
-DocumentLoader::DocumentLoader() : factory_(std::make_unique<QsciScintillaBase>()) {}
+DocumentLoader::DocumentLoader() : factory_(std::make_unique<QsciScintillaBase>()) {
+  // The factory reports nothing: its changes are made on the worker.
+  SciView(*factory_).Send(B::SCI_SETMODEVENTMASK, 0);
+}
 
 DocumentLoader::~DocumentLoader() { Abandon(); }
 
@@ -48,10 +60,7 @@ void DocumentLoader::Begin(std::size_t bytes, int options, DocumentHandle retire
 }
 
 SciLoader* DocumentLoader::Ready() {
-  if (reserving_.valid()) {
-    while (reserving_.wait_for(kPoll) != std::future_status::ready) LongWork::GiveWindowItsTurn();
-    loader_ = reserving_.get();  // a failed reservation throws here
-  }
+  if (reserving_.valid()) loader_ = WaitGivingTurns(reserving_);  // a failed reservation throws here
   return loader_;
 }
 
@@ -64,7 +73,20 @@ DocumentHandle DocumentLoader::Finish() {
   SciLoader* loader = Ready();
   loader_ = nullptr;
   if (loader == nullptr) throw std::bad_alloc();
-  return reinterpret_cast<DocumentHandle>(loader->ConvertToDocument());
+  const auto document = reinterpret_cast<DocumentHandle>(loader->ConvertToDocument());
+  // Scintilla makes room for the marks of every line when the first mark is
+  // set: for a large text most of a second, which the first key typed would
+  // wait for (its line gets a change mark). Made now, on the worker, in a
+  // view that no one sees.
+  const SciView factory(*factory_);
+  std::future<void> marking = std::async(std::launch::async, [factory, document] {
+    factory.SendWide(B::SCI_SETDOCPOINTER, 0, document);
+    factory.Send(B::SCI_MARKERADD, 0, kAnyMarker);
+    factory.Send(B::SCI_MARKERDELETE, 0, kAnyMarker);
+    factory.SendWide(B::SCI_SETDOCPOINTER, 0, 0);
+  });
+  WaitGivingTurns(marking);
+  return document;
 }
 
 // Only after a load that did not finish, or when the editor goes: no turns
