@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "ui/editor/cpp_lexer.h"
 #include "ui/editor/gutter.h"
@@ -189,6 +190,36 @@ TEST_F(EditorSetupTest, LoadingMarksNoLine) {
   editor.SetJoinedText(text, true);
   EXPECT_EQ(Send(B::SCI_MARKERNEXT, 0, -1), -1);
   EXPECT_TRUE(editor.EditedLines().empty());
+}
+
+// A load brings a new document, and Scintilla keeps some settings with the
+// document rather than the view: each load must leave them as they were.
+TEST_F(EditorSetupTest, EveryLoadKeepsTheSettingsOfTheText) {
+  const unsigned int kSettings[] = {B::SCI_GETCODEPAGE, B::SCI_GETEOLMODE,    B::SCI_GETTABWIDTH,
+                                    B::SCI_GETUSETABS,  B::SCI_GETINDENT,     B::SCI_GETTABINDENTS,
+                                    B::SCI_GETLEXER,    B::SCI_GETBACKSPACEUNINDENTS, B::SCI_GETDOCUMENTOPTIONS};
+  const char* const kProperties[] = {"fold", "lexer.cpp.track.preprocessor", "styling.within.preprocessor",
+                                     "lexer.cpp.allow.dollars", "lexer.cpp.triplequoted.strings"};
+  auto property = [&](const char* name) {
+    char value[64] = {};
+    editor.SendScintilla(B::SCI_GETPROPERTY, name, value);
+    return std::string(value);
+  };
+  std::vector<long> settings;
+  for (unsigned int get : kSettings) settings.push_back(Send(get));
+  std::vector<std::string> properties;
+  for (const char* name : kProperties) properties.push_back(property(name));
+
+  const std::string text = "class A { int x; }  // note\n#if B\nvar s = @\"v\";\n#endif\n";
+  for (int load = 1; load <= 2; ++load) {
+    editor.SetJoinedText(text, true);
+    for (std::size_t i = 0; i < settings.size(); ++i) EXPECT_EQ(Send(kSettings[i]), settings[i]) << "load " << load << ", setting " << i;
+    for (std::size_t i = 0; i < properties.size(); ++i) EXPECT_EQ(property(kProperties[i]), properties[i]) << kProperties[i];
+    Send(B::SCI_COLOURISE, 0, -1);
+    // The keyword lists came along too.
+    EXPECT_EQ(StyleOfText(text, "class"), QsciLexerCPP::Keyword) << "load " << load;
+    EXPECT_EQ(StyleOfText(text, "@"), QsciLexerCPP::VerbatimString) << "load " << load;
+  }
 }
 
 }  // namespace
