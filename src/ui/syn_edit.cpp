@@ -248,9 +248,9 @@ void TSynEdit::BeginLoad(std::size_t sizeHint) {
   EndTypingRun();
   FlushChangeMarks();
   loading_ = true;
-  // The old text leaves the window at once and is freed on the loader's
-  // worker, with the room for the new one: neither stops a window that
-  // shows a large file. Meanwhile the window shows an empty document.
+  // The old text leaves the window at once; the loader's worker frees it and
+  // fills the new document, which the window shows once it is complete.
+  // Meanwhile the window shows an empty one.
   const editor::DocumentHandle shown = view_.SendWide(SCI_GETDOCPOINTER);
   const int options = static_cast<int>(view_.Send(SCI_GETDOCUMENTOPTIONS));
   view_.SendWide(SCI_ADDREFDOCUMENT, 0, shown);
@@ -278,10 +278,22 @@ void TSynEdit::AppendLoadChunk(const char* data, std::size_t size) {
 }
 
 void TSynEdit::EndLoad(bool hasLines) {
-  const editor::DocumentHandle loaded = loader_.Finish();
+  editor::DocumentHandle loaded = 0;
+  try {
+    loaded = loader_.Finish();
+  } catch (...) {
+    // Not even an empty document: the window keeps the empty one it shows.
+    ApplyDocumentSettings();
+    FinishLoad(false);
+    throw;
+  }
   view_.SendWide(SCI_SETDOCPOINTER, 0, loaded);
   view_.SendWide(SCI_RELEASEDOCUMENT, 0, loaded);  // the window holds it now
   ApplyDocumentSettings();
+  FinishLoad(hasLines);
+}
+
+void TSynEdit::FinishLoad(bool hasLines) {
   noLines_ = !hasLines;
   view_.Send(SCI_SETUNDOCOLLECTION, 1);
   view_.Send(SCI_SETSAVEPOINT);

@@ -119,6 +119,8 @@ class TSynEdit : public QsciScintilla, public LineStore {
   // Settings Scintilla keeps with the text rather than the view: every new
   // document a load brings needs them again.
   void ApplyDocumentSettings();
+  // The end of every load, whatever document it brought.
+  void FinishLoad(bool hasLines);
   void ClearKeyBindings();
   void ApplyFont();
   std::optional<editor::Command> CommandFor(const QKeyEvent* e) const;

@@ -1,9 +1,10 @@
-// The worker-thread side of loading: a loader document reserved and an old
-// document freed away from the window.
+// The worker-thread side of loading: the old document freed and the new one
+// reserved, filled and given its table of line marks away from the window.
 #include "ui/editor/document_loader.h"
 
 #include <chrono>
 #include <new>
+#include <utility>
 
 #include "core/files/long_work.h"
 #include "ui/editor/sci_view.h"
@@ -30,14 +31,12 @@ namespace {
 // How long the window waits for the worker between its turns.
 constexpr std::chrono::milliseconds kPoll{2};
 
+// Pieces handed on but not yet taken in: enough to keep the worker busy
+// while the next piece is read, few enough to cost no memory worth naming.
+constexpr std::size_t kQueuedPieces = 4;
+
 // Any marker: it is set and taken away again at once.
 constexpr unsigned long kAnyMarker = 0;
-
-template <typename T>
-T WaitGivingTurns(std::future<T>& work) {
-  while (work.wait_for(kPoll) != std::future_status::ready) LongWork::GiveWindowItsTurn();
-  return work.get();
-}
 
 }  // namespace
 
@@ -48,59 +47,120 @@ DocumentLoader::DocumentLoader() : factory_(std::make_unique<QsciScintillaBase>(
 
 DocumentLoader::~DocumentLoader() { Abandon(); }
 
-void DocumentLoader::Begin(std::size_t bytes, int options, DocumentHandle retired) {
-  Abandon();
-  const SciView factory(*factory_);
-  reserving_ = std::async(std::launch::async, [factory, bytes, options, retired] {
-    // Freed before the new room is taken: the two large texts never coexist.
-    if (retired != 0) factory.SendWide(B::SCI_RELEASEDOCUMENT, 0, retired);
-    const intptr_t loader = factory.SendWide(B::SCI_CREATELOADER, bytes, options);
-    return reinterpret_cast<SciLoader*>(loader);
-  });
+template <typename Ready>
+void DocumentLoader::WaitGivingTurns(Ready ready) {
+  for (;;) {
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      if (changed_.wait_for(lock, kPoll, ready)) return;
+    }
+    LongWork::GiveWindowItsTurn();
+  }
 }
 
-SciLoader* DocumentLoader::Ready() {
-  if (reserving_.valid()) loader_ = WaitGivingTurns(reserving_);  // a failed reservation throws here
-  return loader_;
+void DocumentLoader::Begin(std::size_t bytes, int options, DocumentHandle retired) {
+  Abandon();
+  pieces_.clear();
+  ending_ = done_ = outOfMemory_ = false;
+  document_ = 0;
+  error_ = nullptr;
+  worker_ = std::thread([this, bytes, options, retired] { Work(bytes, options, retired); });
 }
 
 bool DocumentLoader::Add(const char* data, std::size_t size) {
-  SciLoader* loader = Ready();
-  return loader != nullptr && loader->AddData(data, static_cast<std::ptrdiff_t>(size)) == B::SC_STATUS_OK;
+  WaitGivingTurns([this] { return pieces_.size() < kQueuedPieces || done_; });
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (done_ || outOfMemory_) return false;
+    pieces_.emplace_back(data, size);
+  }
+  changed_.notify_all();
+  return true;
 }
 
 DocumentHandle DocumentLoader::Finish() {
-  SciLoader* loader = Ready();
-  loader_ = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ending_ = true;
+  }
+  changed_.notify_all();
+  WaitGivingTurns([this] { return done_; });
+  worker_.join();
+  if (error_) std::rethrow_exception(std::exchange(error_, nullptr));
+  return std::exchange(document_, 0);
+}
+
+void DocumentLoader::Work(std::size_t bytes, int options, DocumentHandle retired) {
+  try {
+    // Freed before the new room is taken: the two large texts never coexist.
+    if (retired != 0) SciView(*factory_).SendWide(B::SCI_RELEASEDOCUMENT, 0, retired);
+    FillAndMark(bytes, options);
+  } catch (...) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    error_ = std::current_exception();
+  }
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    done_ = true;
+  }
+  changed_.notify_all();
+}
+
+void DocumentLoader::FillAndMark(std::size_t bytes, int options) {
+  const SciView factory(*factory_);
+  auto* loader = reinterpret_cast<SciLoader*>(factory.SendWide(B::SCI_CREATELOADER, bytes, options));
   if (loader == nullptr) throw std::bad_alloc();
+  try {
+    TakeInPieces(*loader);
+  } catch (...) {
+    loader->Release();
+    throw;
+  }
+  // The loader is the document itself, seen through another of its bases.
   const auto document = reinterpret_cast<DocumentHandle>(loader->ConvertToDocument());
   // Scintilla makes room for the marks of every line when the first mark is
   // set: for a large text most of a second, which the first key typed would
-  // wait for (its line gets a change mark). Made now, on the worker, in a
-  // view that no one sees.
-  const SciView factory(*factory_);
-  std::future<void> marking = std::async(std::launch::async, [factory, document] {
-    factory.SendWide(B::SCI_SETDOCPOINTER, 0, document);
-    factory.Send(B::SCI_MARKERADD, 0, kAnyMarker);
-    factory.Send(B::SCI_MARKERDELETE, 0, kAnyMarker);
-    factory.SendWide(B::SCI_SETDOCPOINTER, 0, 0);
-  });
-  WaitGivingTurns(marking);
-  return document;
+  // wait for (its line gets a change mark). Made here, in the hidden view;
+  // the document then holds only the loader's reference, which passes on.
+  factory.SendWide(B::SCI_SETDOCPOINTER, 0, document);
+  factory.Send(B::SCI_MARKERADD, 0, kAnyMarker);
+  factory.Send(B::SCI_MARKERDELETE, 0, kAnyMarker);
+  factory.SendWide(B::SCI_SETDOCPOINTER, 0, 0);
+  std::lock_guard<std::mutex> lock(mutex_);
+  document_ = document;
+}
+
+void DocumentLoader::TakeInPieces(SciLoader& loader) {
+  for (;;) {
+    std::string piece;
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      changed_.wait(lock, [this] { return !pieces_.empty() || ending_; });
+      if (pieces_.empty()) break;
+      piece = std::move(pieces_.front());
+      pieces_.pop_front();
+    }
+    changed_.notify_all();  // room for the next piece
+    if (loader.AddData(piece.data(), static_cast<std::ptrdiff_t>(piece.size())) != B::SC_STATUS_OK) {
+      std::lock_guard<std::mutex> lock(mutex_);
+      outOfMemory_ = true;
+      pieces_.clear();
+    }
+  }
 }
 
 // Only after a load that did not finish, or when the editor goes: no turns
 // for the window here.
 void DocumentLoader::Abandon() {
-  if (reserving_.valid()) {
-    try {
-      loader_ = reserving_.get();
-    } catch (...) {
-      loader_ = nullptr;  // a failed reservation left nothing to release
-    }
+  if (!worker_.joinable()) return;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ending_ = true;
+    pieces_.clear();
   }
-  if (loader_ != nullptr) loader_->Release();
-  loader_ = nullptr;
+  changed_.notify_all();
+  worker_.join();
+  if (document_ != 0) SciView(*factory_).SendWide(B::SCI_RELEASEDOCUMENT, 0, std::exchange(document_, 0));
 }
 
 }  // namespace csedit::editor
