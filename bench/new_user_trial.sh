@@ -12,7 +12,7 @@ csedit=$1 file=$2 out=$3 pause=${4:-10}
 mkdir -p "$out"
 
 number_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$number_file" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$number_file" 2>/dev/null &
 xvfb=$!
 cleanup() {
   [[ -n ${program:-} ]] && kill "$program" 2>/dev/null

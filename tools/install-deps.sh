@@ -14,7 +14,7 @@ TEST_PACKAGES=(
   "${RUN_PACKAGES[@]}"
   qtbase5-dev libqt5svg5-dev libqscintilla2-qt5-dev
   libgtest-dev
-  xvfb xauth x11-utils xdotool strace
+  xvfb xauth x11-utils xdotool strace libx11-dev
   g++-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix googletest
   wine wine64 nsis python3 imagemagick
   clang libclang-rt-14-dev

@@ -18,7 +18,8 @@ build_and_test() {
   ctest --test-dir "$dir" -j"$jobs" --output-on-failure --timeout 600
 }
 
-build_and_test qt6 -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The Qt 6 build also compiles the benchmarks, so that they keep building.
+build_and_test qt6 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCSEDIT_BENCH=ON
 build_and_test qt5 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFORCE_QT5=ON
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   build_and_test sanitize -DCMAKE_BUILD_TYPE=Debug -DCSEDIT_SANITIZE=ON

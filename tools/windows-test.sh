@@ -57,7 +57,7 @@ timed deploy cmake --install "$tree" --prefix "$tree/deploy" --strip >/dev/null
 timed wineboot bash "$root/tools/windows-wine-exec.sh" --init
 
 # One X server for the whole stage: console windows and the program's window.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 server=$!
 for _ in $(seq $((limit_server * 10))); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { log "the X server did not start within $limit_server s: $(cat "$work/xvfb.log")"; exit 1; }

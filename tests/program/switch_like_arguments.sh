@@ -17,7 +17,9 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# -noreset: without it the server resets whenever its last client goes, and a
+# program that connects during the reset is refused ("could not connect").
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 server=$!
 for _ in $(seq $((limit * 10))); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "the X server did not start within $limit s: $(cat "$work/xvfb.log")"
@@ -55,6 +57,7 @@ for arguments in "-qwindowtitle two.cs" "-platform offscreen" "-style fusion" "-
   else
     echo "FAIL: csedit $arguments: expected the window \"${words[0]}\", got \"$title\""
     sed 's/^/  program: /' "$work/program.log" | tail -n 20
+    sed 's/^/  X server: /' "$work/xvfb.log" | tail -n 20
     failed=$((failed + 1))
   fi
 done

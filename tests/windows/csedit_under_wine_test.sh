@@ -64,7 +64,7 @@ fail() {
 ok() { echo "ok: $*"; }
 
 if [ -z "${DISPLAY:-}" ]; then
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
   server=$!
   wait_for "$limit_server" "the X server" test -s "$work/display"
   export DISPLAY=":$(head -n1 "$work/display")"
