@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "core/program/errors.h"
 #include "core/files/text_file.h"
@@ -221,6 +222,31 @@ TEST(TextFileSizes, TenMegabyteSingleLine) {
   EXPECT_EQ(editor.Line(0).size(), line.size());
   csedit::SaveEditorLines(editor, dir.file("long.cs"));
   EXPECT_EQ(ReadBytes(dir.file("long.cs")), line + "\r\n");
+}
+
+// A load whose room cannot be had (here a size Scintilla refuses at once, as
+// it would a text larger than memory) reports it and leaves an editor that
+// works: empty, with its settings, and ready for the next load and for typing.
+TEST(LoadEditorLines, ALoadWithoutRoomLeavesAWorkingEditor) {
+  csedit::TSynEdit editor;
+  editor.SetJoinedText("old text", true);
+  const long tabWidth = editor.SendScintilla(QsciScintillaBase::SCI_GETTABWIDTH);
+  editor.BeginLoad(std::numeric_limits<std::size_t>::max() / 2);
+  // The worker may or may not have given up by the time the piece comes.
+  EXPECT_ANY_THROW({
+    editor.AppendLoadChunk("new", 3);
+    editor.EndLoad(true);
+  });
+  EXPECT_EQ(editor.AllLines(), Lines{});
+  EXPECT_EQ(editor.SendScintilla(QsciScintillaBase::SCI_GETTABWIDTH), tabWidth);
+  editor.SendScintilla(QsciScintillaBase::SCI_ADDTEXT, 5, "typed");
+  EXPECT_EQ(editor.AllLines(), Lines{"typed"});
+  EXPECT_EQ(editor.EditedLines(), std::vector<int>{0});
+
+  TempDir dir;
+  WriteBytes(dir.file("next.cs"), "next\r\n");
+  csedit::LoadEditorLines(editor, dir.file("next.cs"));
+  EXPECT_EQ(editor.AllLines(), Lines{"next"});
 }
 
 }  // namespace

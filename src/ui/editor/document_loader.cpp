@@ -40,10 +40,7 @@ constexpr unsigned long kAnyMarker = 0;
 
 }  // namespace
 
-DocumentLoader::DocumentLoader() : factory_(std::make_unique<QsciScintillaBase>()) {
-  // The factory reports nothing: its changes are made on the worker.
-  SciView(*factory_).Send(B::SCI_SETMODEVENTMASK, 0);
-}
+DocumentLoader::DocumentLoader() = default;
 
 DocumentLoader::~DocumentLoader() { Abandon(); }
 
@@ -60,6 +57,11 @@ void DocumentLoader::WaitGivingTurns(Ready ready) {
 
 void DocumentLoader::Begin(std::size_t bytes, int options, DocumentHandle retired) {
   Abandon();
+  if (!factory_) {
+    factory_ = std::make_unique<QsciScintillaBase>();
+    // The factory reports nothing: its changes are made on the worker.
+    SciView(*factory_).Send(B::SCI_SETMODEVENTMASK, 0);
+  }
   pieces_.clear();
   ending_ = done_ = outOfMemory_ = false;
   document_ = 0;

@@ -54,7 +54,8 @@ class DocumentLoader {
 
   // A window of its own that is never shown: Scintilla's loader message and
   // the table of marks change the view they are sent to, so they must not
-  // reach the editor's, which paints meanwhile. Only the worker uses it.
+  // reach the editor's, which paints meanwhile. Made by the first load; only
+  // the worker uses it then.
   std::unique_ptr<QsciScintillaBase> factory_;
   std::thread worker_;
 
