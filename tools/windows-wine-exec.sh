@@ -29,10 +29,8 @@ prefix="${CSEDIT_WINEPREFIX:-$prefix}"
 [ "$init" = 1 ] || [ $# -gt 0 ] || { echo "usage: $0 [--prefix DIR] [--dlls DIRS] PROGRAM [ARGS...] | --init" >&2; exit 2; }
 command -v wine >/dev/null || { echo "windows-wine-exec: wine not found (Debian: wine, wine64)" >&2; exit 2; }
 
-export WINEPREFIX="$prefix"
-export WINEARCH=win64
-export WINEDEBUG="${WINEDEBUG:--all}"
-export WINEDLLOVERRIDES="mscoree=d;mshtml=d;winemenubuilder.exe=d"
+source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh"
+use_wine "$prefix"
 
 # Wine maps the host's root to drive Z:, and its search path takes Windows names.
 windows_path() { local p; p="$(realpath -m "$1")"; printf 'Z:%s' "${p//\//\\}"; }
@@ -43,25 +41,6 @@ for folder in "${folders[@]}"; do
 done
 export WINEPATH="$search${WINEPATH:+;$WINEPATH}"
 
-make_prefix() {
-  local limit="${CSEDIT_WINEBOOT_LIMIT:-300}"
-  mkdir -p "$(dirname "$prefix")"
-  exec 9>"$prefix.lock"
-  flock -w "$limit" 9 || { echo "windows-wine-exec: the prefix $prefix stayed locked for $limit s" >&2; return 1; }
-  [ -f "$prefix/system.reg" ] && return 0
-  mkdir -p "$prefix"
-  if ! timeout "$limit" wine wineboot --init >"$prefix.boot.log" 2>&1; then
-    echo "windows-wine-exec: wineboot did not make $prefix within $limit s" >&2
-    tail -n 20 "$prefix.boot.log" >&2
-    return 1
-  fi
-  # The prefix is complete once Wine has written it out.
-  timeout "$limit" wineserver -w ||
-    { echo "windows-wine-exec: Wine did not settle within $limit s after wineboot" >&2; return 1; }
-}
-
-if [ ! -f "$prefix/system.reg" ]; then
-  make_prefix || exit 2
-fi
+make_wine_prefix "${CSEDIT_WINEBOOT_LIMIT:-300}" "$prefix.boot.log" || exit 2
 [ "$init" = 1 ] && exit 0
 exec wine "$@"

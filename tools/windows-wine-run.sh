@@ -21,11 +21,8 @@ for tool in wine wineserver Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool not found"; exit 2; }
 done
 
-export WINEPREFIX="${CSEDIT_WINEPREFIX:-${CSEDIT_CACHE:-$HOME/.cache/csedit}/wine-prefix}"
-export WINEARCH=win64
-export WINEDEBUG=-all
-# No offer to install Mono or Gecko, no menu entries on the host.
-export WINEDLLOVERRIDES="mscoree=d;mshtml=d;winemenubuilder.exe=d"
+source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh"
+use_wine "$(default_wine_prefix)"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 work="$(mktemp -d)"
@@ -46,13 +43,8 @@ for _ in $(seq $((limit_server * 10))); do [ -s "$work/display" ] && break; slee
 [ -s "$work/display" ] || fail "the X server did not start within $limit_server s: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(head -n1 "$work/display")"
 
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  echo "making the Wine prefix $WINEPREFIX"
-  mkdir -p "$WINEPREFIX"
-  timeout "$limit_prefix" wine wineboot --init >"$work/wine.log" 2>&1 ||
-    fail "wineboot did not make the prefix within $limit_prefix s"
-  timeout "$limit_prefix" wineserver -w || fail "Wine did not settle within $limit_prefix s after wineboot"
-fi
+[ -f "$WINEPREFIX/system.reg" ] || echo "making the Wine prefix $WINEPREFIX"
+make_wine_prefix "$limit_prefix" "$work/wine.log" || fail "no Wine prefix (see above)"
 
 # The file the program is started with, typed as a relative name in its folder.
 printf 'using System;\r\n\r\nclass Hello\r\n{\r\n    static void Main()\r\n    {\r\n        Console.WriteLine("Hello");\r\n    }\r\n}\r\n' >"$work/Hello.cs"

@@ -70,7 +70,7 @@ if [ -z "${DISPLAY:-}" ]; then
   export DISPLAY=":$(head -n1 "$work/display")"
 fi
 
-make_wine_prefix "$limit_prefix" "$work/wine.log"
+make_prefix_or_fail "$limit_prefix" "$work/wine.log"
 
 if [ -z "$stand_in" ]; then
   stand_in="$work/fake_csc.exe"

@@ -34,7 +34,7 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 ok() { echo "ok: $*"; }
-make_wine_prefix "$limit_prefix" "$work/wineboot.log"
+make_prefix_or_fail "$limit_prefix" "$work/wineboot.log"
 
 # A Windows environment variable of the prefix's user.
 windows_variable() { timeout 60 wine cmd /c "echo %$1%" 2>/dev/null | tr -d '\r'; }

@@ -1,12 +1,8 @@
 # Sourced by the Windows tests: Wine as they use it, and a bounded wait.
 # The sourcing script defines fail MESSAGE (it must end the script).
 
-# A prefix of the caller's choice (CSEDIT_WINEPREFIX), else the project's own.
-export WINEPREFIX="${CSEDIT_WINEPREFIX:-${CSEDIT_CACHE:-$HOME/.cache/csedit}/wine-prefix}"
-export WINEARCH=win64
-export WINEDEBUG=-all
-# No offer to install Mono or Gecko, no menu entries on the host.
-export WINEDLLOVERRIDES="mscoree=d;mshtml=d;winemenubuilder.exe=d"
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/wine-env.sh"
+use_wine "$(default_wine_prefix)"
 # Wine reads and prints Unix file names in the locale's encoding.
 export LC_ALL=C.UTF-8
 
@@ -23,11 +19,5 @@ wait_for() {
 }
 
 # Makes the prefix when it is missing (about 20 s; more on a busy machine).
-#   make_wine_prefix SECONDS LOG
-make_wine_prefix() {
-  local seconds="$1" log="$2"
-  [ -f "$WINEPREFIX/system.reg" ] && return 0
-  mkdir -p "$WINEPREFIX"
-  timeout "$seconds" wine wineboot --init >"$log" 2>&1 || fail "wineboot did not make the prefix within $seconds s"
-  timeout "$seconds" wineserver -w || fail "Wine did not settle within $seconds s after wineboot"
-}
+#   make_prefix_or_fail SECONDS LOG
+make_prefix_or_fail() { make_wine_prefix "$@" || fail "no Wine prefix (see above)"; }

@@ -3,28 +3,28 @@
 #include "ui/editor/document_loader.h"
 
 #include <chrono>
+#include <cstddef>
 #include <new>
 #include <utility>
 
 #include "core/files/long_work.h"
 #include "ui/editor/sci_view.h"
 
-namespace csedit::editor {
-
-using B = QsciScintillaBase;
-
-// Scintilla's document loader (SCI_CREATELOADER) as its documentation gives
-// it; QScintilla does not install the header. Only these three methods, in
-// this order, and no virtual destructor: the loader is ended by Release.
-class SciLoader {
+// Scintilla's document loader (SCI_CREATELOADER), declared as Scintilla
+// declares it: QScintilla does not install the header. It is the same type
+// as the one the library's documents derive from, so it must stay exactly
+// this: three methods in this order, no destructor, the global namespace.
+// The loader is ended by Release.
+class ILoader {
  public:
   virtual int Release() = 0;
   virtual int AddData(const char* data, std::ptrdiff_t length) = 0;
   virtual void* ConvertToDocument() = 0;
-
- protected:
-  ~SciLoader() = default;
 };
+
+namespace csedit::editor {
+
+using B = QsciScintillaBase;
 
 namespace {
 
@@ -36,7 +36,7 @@ constexpr std::chrono::milliseconds kPoll{2};
 constexpr std::size_t kQueuedPieces = 4;
 
 // Any marker: it is set and taken away again at once.
-constexpr unsigned long kAnyMarker = 0;
+constexpr intptr_t kAnyMarker = 0;
 
 }  // namespace
 
@@ -110,29 +110,38 @@ void DocumentLoader::Work(std::size_t bytes, int options, DocumentHandle retired
 
 void DocumentLoader::FillAndMark(std::size_t bytes, int options) {
   const SciView factory(*factory_);
-  auto* loader = reinterpret_cast<SciLoader*>(factory.SendWide(B::SCI_CREATELOADER, bytes, options));
+  // Made empty: a loader made with its room would be lost if the room could
+  // not be had.
+  auto* loader = reinterpret_cast<ILoader*>(factory.SendWide(B::SCI_CREATELOADER, 0, options));
   if (loader == nullptr) throw std::bad_alloc();
+  // The loader is the document itself, seen through another of its bases.
+  const auto document = reinterpret_cast<DocumentHandle>(loader->ConvertToDocument());
   try {
+    // The hidden view reserves the room; a size that cannot be had throws
+    // here, where nothing else is lost.
+    factory.SendWide(B::SCI_SETDOCPOINTER, 0, document);
+    factory.SendWide(B::SCI_ALLOCATE, bytes);
+    factory.SendWide(B::SCI_SETDOCPOINTER, 0, 0);
     TakeInPieces(*loader);
+    // Scintilla makes room for the marks of every line when the first mark
+    // is set: for a large text most of a second, which the first key typed
+    // would wait for (its line gets a change mark). Made here, in the hidden
+    // view; the document then holds only the loader's reference, which
+    // passes on.
+    factory.SendWide(B::SCI_SETDOCPOINTER, 0, document);
+    factory.SendWide(B::SCI_MARKERADD, 0, kAnyMarker);
+    factory.SendWide(B::SCI_MARKERDELETE, 0, kAnyMarker);
+    factory.SendWide(B::SCI_SETDOCPOINTER, 0, 0);
   } catch (...) {
+    factory.SendWide(B::SCI_SETDOCPOINTER, 0, 0);
     loader->Release();
     throw;
   }
-  // The loader is the document itself, seen through another of its bases.
-  const auto document = reinterpret_cast<DocumentHandle>(loader->ConvertToDocument());
-  // Scintilla makes room for the marks of every line when the first mark is
-  // set: for a large text most of a second, which the first key typed would
-  // wait for (its line gets a change mark). Made here, in the hidden view;
-  // the document then holds only the loader's reference, which passes on.
-  factory.SendWide(B::SCI_SETDOCPOINTER, 0, document);
-  factory.Send(B::SCI_MARKERADD, 0, kAnyMarker);
-  factory.Send(B::SCI_MARKERDELETE, 0, kAnyMarker);
-  factory.SendWide(B::SCI_SETDOCPOINTER, 0, 0);
   std::lock_guard<std::mutex> lock(mutex_);
   document_ = document;
 }
 
-void DocumentLoader::TakeInPieces(SciLoader& loader) {
+void DocumentLoader::TakeInPieces(ILoader& loader) {
   for (;;) {
     std::string piece;
     {

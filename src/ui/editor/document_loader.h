@@ -16,9 +16,9 @@
 #include <string>
 #include <thread>
 
-namespace csedit::editor {
+class ILoader;  // Scintilla's
 
-class SciLoader;
+namespace csedit::editor {
 
 // A Scintilla document, as the messages that take one pass it.
 using DocumentHandle = intptr_t;
@@ -45,7 +45,7 @@ class DocumentLoader {
  private:
   void Work(std::size_t bytes, int options, DocumentHandle retired);
   void FillAndMark(std::size_t bytes, int options);
-  void TakeInPieces(SciLoader& loader);
+  void TakeInPieces(ILoader& loader);
   // Waits until `ready` holds (checked under the lock), giving the window its
   // turns.
   template <typename Ready>

@@ -1,0 +1,39 @@
+# Sourced: Wine as this project uses it, and the making of a missing prefix.
+# Used by the emulator of the Windows test programs (tools/windows-wine-exec.sh),
+# the Windows test scripts (tests/windows/wine_common.sh) and the screenshot
+# tool (tools/windows-wine-run.sh).
+#
+#   use_wine PREFIX                 exports WINEPREFIX and the settings below
+#   make_wine_prefix SECONDS LOG    makes $WINEPREFIX when it is missing;
+#                                   returns 1 with a message on stderr
+
+# The project's own prefix unless the caller names one.
+default_wine_prefix() { printf '%s' "${CSEDIT_WINEPREFIX:-${CSEDIT_CACHE:-$HOME/.cache/csedit}/wine-prefix}"; }
+
+use_wine() {
+  export WINEPREFIX="$1"
+  export WINEARCH=win64
+  export WINEDEBUG="${WINEDEBUG:--all}"
+  # No offer to install Mono or Gecko, no menu entries on the host.
+  export WINEDLLOVERRIDES="mscoree=d;mshtml=d;winemenubuilder.exe=d"
+}
+
+# Bounded by SECONDS at every wait. Two callers never make one prefix at once
+# (a lock beside it); the second finds it made.
+make_wine_prefix() {
+  local seconds="$1" log="$2"
+  [ -f "$WINEPREFIX/system.reg" ] && return 0
+  mkdir -p "$(dirname "$WINEPREFIX")"
+  (
+    flock -w "$seconds" 9 || { echo "the Wine prefix $WINEPREFIX stayed locked for $seconds s" >&2; exit 1; }
+    [ -f "$WINEPREFIX/system.reg" ] && exit 0
+    mkdir -p "$WINEPREFIX"
+    if ! timeout "$seconds" wine wineboot --init >"$log" 2>&1; then
+      echo "wineboot did not make $WINEPREFIX within $seconds s" >&2
+      tail -n 20 "$log" >&2
+      exit 1
+    fi
+    # The prefix is complete once Wine has written it out.
+    timeout "$seconds" wineserver -w || { echo "Wine did not settle within $seconds s after wineboot" >&2; exit 1; }
+  ) 9>"$WINEPREFIX.lock"
+}
