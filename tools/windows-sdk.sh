@@ -81,7 +81,7 @@ readonly HOST_PACKAGES=(
 install_packages() {
   local missing=() package
   for package in "${HOST_PACKAGES[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+    [ "$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null)" = "install ok installed" ] ||
       missing+=("$package")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -89,9 +89,15 @@ install_packages() {
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# With pipefail no check reads only part of a command's answer: `grep -q` stops
+# at the first match, and a command still writing then fails on the closed pipe.
+source_index_known() {
+  apt-cache showsrc qtbase-opensource-src 2>/dev/null | grep '^Package:' >/dev/null
+}
+
 # Adds deb-src entries mirroring the running release's deb entries, if apt knows no sources.
 ensure_source_index() {
-  if apt-cache showsrc qtbase-opensource-src 2>/dev/null | grep -q '^Package:'; then
+  if source_index_known; then
     return 0
   fi
   local codename
@@ -103,8 +109,7 @@ ensure_source_index() {
   log "adding deb-src entries for $codename to $target"
   printf '%s\n' "$entries" | as_root tee "$target" >/dev/null
   as_root apt-get update -qq
-  apt-cache showsrc qtbase-opensource-src 2>/dev/null | grep -q '^Package:' ||
-    die "apt still knows no source of qtbase-opensource-src"
+  source_index_known || die "apt still knows no source of qtbase-opensource-src"
 }
 
 # Prints deb822 stanzas of type deb-src for every active deb entry whose suites
@@ -171,7 +176,7 @@ make_toolchain_shim() {
   for tool in ar as ld nm objcopy objdump ranlib readelf size strings strip windres dlltool; do
     ln -sf "/usr/bin/$TRIPLET-$tool" "$bin/$TRIPLET-$tool"
   done
-  "$bin/$TRIPLET-g++" -v 2>&1 | grep -q 'Thread model: posix' || die "$TRIPLET-g++-posix is not the posix variant"
+  "$bin/$TRIPLET-g++" -v 2>&1 | grep 'Thread model: posix' >/dev/null || die "$TRIPLET-g++-posix is not the posix variant"
 }
 
 # Only what a Widgets program needs; the Debian source lacks src/3rdparty/wintab

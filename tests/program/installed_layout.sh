@@ -38,7 +38,7 @@ echo "ok: /usr/lib/csedit/csedit with key_c#.ini beside it; /usr/bin/csedit -> .
 QT_QPA_PLATFORM=offscreen strace -f -qq -e trace=openat -o "$work/trace" "$link" >"$work/program.log" 2>&1 &
 started=$!
 word_list_read() { grep -qF "\"$program_folder/key_c#.ini\", O_RDONLY" "$work/trace" 2>/dev/null &&
-  ! grep -F "\"$program_folder/key_c#.ini\"" "$work/trace" | grep -q ' = -1 '; }
+  ! grep -F "\"$program_folder/key_c#.ini\"" "$work/trace" | grep ' = -1 ' >/dev/null; }
 for _ in $(seq $((limit * 10))); do
   word_list_read && break
   kill -0 "$started" 2>/dev/null || fail "the program ended before it read its word list: $(cat "$work/program.log")"
