@@ -18,6 +18,10 @@ use_wine() {
   export WINEDLLOVERRIDES="mscoree=d;mshtml=d;winemenubuilder.exe=d"
 }
 
+# Tries at making a prefix: Wine now and then fails at once in a new one
+# ("could not load kernel32.dll"), and a second making succeeds.
+readonly WINE_PREFIX_TRIES=3
+
 # Bounded by SECONDS at every wait. Two callers never make one prefix at once
 # (a lock beside it); the second finds it made.
 make_wine_prefix() {
@@ -27,12 +31,24 @@ make_wine_prefix() {
   (
     flock -w "$seconds" 9 || { echo "the Wine prefix $WINEPREFIX stayed locked for $seconds s" >&2; exit 1; }
     [ -f "$WINEPREFIX/system.reg" ] && exit 0
-    mkdir -p "$WINEPREFIX"
-    if ! timeout "$seconds" wine wineboot --init >"$log" 2>&1; then
-      echo "wineboot did not make $WINEPREFIX within $seconds s" >&2
+    local try status
+    for try in $(seq "$WINE_PREFIX_TRIES"); do
+      # What a failed making left is not a prefix; Wine would take it for one.
+      rm -rf "${WINEPREFIX:?}"
+      mkdir -p "$WINEPREFIX"
+      status=0
+      timeout "$seconds" wine wineboot --init >"$log" 2>&1 || status=$?
+      [ "$status" -eq 0 ] && break
+      if [ "$status" -eq 124 ]; then
+        echo "wineboot did not make $WINEPREFIX within $seconds s" >&2
+        tail -n 20 "$log" >&2
+        exit 1
+      fi
+      echo "wineboot failed to make $WINEPREFIX (try $try of $WINE_PREFIX_TRIES, status $status):" >&2
       tail -n 20 "$log" >&2
-      exit 1
-    fi
+      timeout 20 wineserver -k 2>/dev/null || true
+      [ "$try" -lt "$WINE_PREFIX_TRIES" ] || exit 1
+    done
     # The prefix is complete once Wine has written it out.
     timeout "$seconds" wineserver -w || { echo "Wine did not settle within $seconds s after wineboot" >&2; exit 1; }
   ) 9>"$WINEPREFIX.lock"
