@@ -18,21 +18,20 @@ use_wine() {
   export WINEDLLOVERRIDES="mscoree=d;mshtml=d;winemenubuilder.exe=d"
 }
 
-# Tries at making a prefix: Wine now and then fails at once in a new one
-# ("could not load kernel32.dll"), and a second making succeeds.
-readonly WINE_PREFIX_TRIES=3
-
 # Bounded by SECONDS at every wait. Two callers never make one prefix at once
 # (a lock beside it); the second finds it made.
 make_wine_prefix() {
   local seconds="$1" log="$2"
+  # Wine now and then fails at once in a new prefix ("could not load
+  # kernel32.dll"), and a second making succeeds.
+  local tries=3
   [ -f "$WINEPREFIX/system.reg" ] && return 0
   mkdir -p "$(dirname "$WINEPREFIX")"
   (
     flock -w "$seconds" 9 || { echo "the Wine prefix $WINEPREFIX stayed locked for $seconds s" >&2; exit 1; }
     [ -f "$WINEPREFIX/system.reg" ] && exit 0
     local try status
-    for try in $(seq "$WINE_PREFIX_TRIES"); do
+    for try in $(seq "$tries"); do
       # What a failed making left is not a prefix; Wine would take it for one.
       rm -rf "${WINEPREFIX:?}"
       mkdir -p "$WINEPREFIX"
@@ -44,10 +43,10 @@ make_wine_prefix() {
         tail -n 20 "$log" >&2
         exit 1
       fi
-      echo "wineboot failed to make $WINEPREFIX (try $try of $WINE_PREFIX_TRIES, status $status):" >&2
+      echo "wineboot failed to make $WINEPREFIX (try $try of $tries, status $status):" >&2
       tail -n 20 "$log" >&2
       timeout 20 wineserver -k 2>/dev/null || true
-      [ "$try" -lt "$WINE_PREFIX_TRIES" ] || exit 1
+      [ "$try" -lt "$tries" ] || exit 1
     done
     # The prefix is complete once Wine has written it out.
     timeout "$seconds" wineserver -w || { echo "Wine did not settle within $seconds s after wineboot" >&2; exit 1; }
