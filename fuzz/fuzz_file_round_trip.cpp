@@ -8,25 +8,11 @@
 #include <iterator>
 #include <string>
 
-#include "core/files/line_store.h"
 #include "core/files/text_file.h"
 #include "core/files/text_format.h"
+#include "support/memory_lines.h"
 
 namespace {
-
-// The lines in memory, as the editor keeps them.
-class MemoryLines : public csedit::LineStore {
- public:
-  void BeginLoad(std::size_t) override { text.clear(); }
-  void AppendLoadChunk(const char* d, std::size_t n) override { text.append(d, n); }
-  void EndLoad(bool has) override { hasLines = has; }
-  std::string_view JoinedBytes() override { return text; }
-  bool HasLines() const override { return hasLines; }
-  std::vector<int> EditedLines() override { return {}; }
-  void MarkSaved() override {}
-  std::string text;
-  bool hasLines = false;
-};
 
 std::string Slurp(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -45,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
-  MemoryLines lines;
+  testsupport::MemoryLines lines;
   csedit::LoadEditorLines(lines, path);
   csedit::SaveEditorLines(lines, path);
   const std::string written = Slurp(path);

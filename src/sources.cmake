@@ -54,6 +54,11 @@ set(CSEDIT_CORE
   core/completion/word_list.cpp
   core/completion/word_rules.cpp)
 
+# The loading worker of the editor: plain C++ built without Qt, so that the
+# thread it runs cannot reach a widget or any other QObject.
+set(CSEDIT_UI_WORKER
+  ui/editor/fill_worker.cpp)
+
 # The widgets: the main window, the editor on QScintilla, the completion popup,
 # the dialogs and the waiting for outside programs.
 set(CSEDIT_UI

@@ -55,6 +55,10 @@ class ReplacingOutputFile {
   std::string temporary_;  // the new content, empty when writing in place
 };
 
+// Whether something other than a folder exists under the name, following
+// links; false when that cannot be told (the folder cannot be searched).
+bool IsExistingFile(const std::string& path);
+
 // The system's description of the last error of the calling thread.
 std::string LastErrorDescription();
 

@@ -179,6 +179,14 @@ void ReplacingOutputFile::Abort() {
   temporary_.clear();
 }
 
+bool IsExistingFile(const std::string& path) {
+  const int saved = errno;
+  struct stat info;
+  const bool file = !path.empty() && ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+  errno = saved;
+  return file;
+}
+
 std::string LastErrorDescription() { return std::strerror(errno); }
 
 }  // namespace platform

@@ -162,6 +162,13 @@ void ReplacingOutputFile::Abort() {
   temporary_.clear();
 }
 
+bool IsExistingFile(const std::string& path) {
+  const DWORD saved = ::GetLastError();
+  const DWORD attributes = path.empty() ? INVALID_FILE_ATTRIBUTES : ::GetFileAttributesW(ToUtf16(path).c_str());
+  ::SetLastError(saved);
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
 std::string LastErrorDescription() {
   DWORD error = ::GetLastError();
   wchar_t* text = nullptr;

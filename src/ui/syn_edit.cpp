@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <new>
+#include <utility>
 #include "core/editing/font_size.h"
 #include "core/program/errors.h"
 #include "ui/editor/cpp_lexer.h"
@@ -87,7 +88,11 @@ TSynEdit::TSynEdit(QWidget* parent) : QsciScintilla(parent) {
   connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { OnUiUpdated(); });
 }
 
-TSynEdit::~TSynEdit() = default;
+TSynEdit::~TSynEdit() {
+  AbandonLoad();
+  // The view lets go of its own reference as it goes.
+  if (shown_.loader != nullptr) view_.SendWide(SCI_RELEASEDOCUMENT, 0, shown_.handle);
+}
 
 editor::LineMoves TSynEdit::FollowLines() {
   return {[this](int line, int breaks, bool atLineStart) {
@@ -245,55 +250,50 @@ void TSynEdit::ForgetLineState() {
 // --- Loading ---
 
 void TSynEdit::BeginLoad(std::size_t sizeHint) {
+  AbandonLoad();
   EndTypingRun();
   FlushChangeMarks();
-  loading_ = true;
-  // The old text leaves the window at once; the loader's worker frees it and
-  // fills the new document, which the window shows once it is complete.
-  // Meanwhile the window shows an empty one.
-  const editor::DocumentHandle shown = view_.SendWide(SCI_GETDOCPOINTER);
-  const int options = static_cast<int>(view_.Send(SCI_GETDOCUMENTOPTIONS));
-  view_.SendWide(SCI_ADDREFDOCUMENT, 0, shown);
-  view_.SendWide(SCI_SETDOCPOINTER, 0, 0);
-  view_.Send(SCI_SETFIRSTVISIBLELINE, 0);
-  changes_.Drop();
-  ForgetLineState();
-  styling_.Reset();
   // Room for typing beyond the text: without it the first key pressed
   // anywhere makes Scintilla copy the whole text and its styles into new,
   // larger buffers (over a second at 100 MB on a machine with slow fresh
   // memory).
   const std::size_t room = sizeHint > 0 ? sizeHint + sizeHint / kTypingRoomPart + kTypingRoomBytes : 0;
-  loader_.Begin(room, options, shown);
+  loader_.Begin(room, static_cast<int>(view_.Send(SCI_GETDOCUMENTOPTIONS)));
+  loadingCheckpoints_.Reset();
+  loading_ = true;
 }
 
 void TSynEdit::AppendLoadChunk(const char* data, std::size_t size) {
   if (size == 0) return;
-  if (!loader_.Add(data, size)) {
-    // Out of memory: the window shows what fitted, and the load reports it.
-    EndLoad(true);
-    throw std::bad_alloc();
-  }
-  styling_.Checkpoints().Append(data, size);
+  if (!loader_.Add(data, size)) throw std::bad_alloc();
+  loadingCheckpoints_.Append(data, size);
 }
 
-void TSynEdit::EndLoad(bool hasLines) {
-  editor::DocumentHandle loaded = 0;
-  try {
-    loaded = loader_.Finish();
-  } catch (...) {
-    // Not even an empty document: the window keeps the empty one it shows.
-    ApplyDocumentSettings();
-    FinishLoad(false);
-    throw;
-  }
-  view_.SendWide(SCI_SETDOCPOINTER, 0, loaded);
-  view_.SendWide(SCI_RELEASEDOCUMENT, 0, loaded);  // the window holds it now
+void TSynEdit::CommitLoad(bool hasLines) {
+  const editor::LoadedDocument loaded = loader_.Finish();
+  ShowLoaded(loaded, hasLines);
+}
+
+void TSynEdit::AbandonLoad() {
+  loader_.Abandon();
+  loadingCheckpoints_.Reset();
+  loading_ = false;
+}
+
+void TSynEdit::ShowLoaded(const editor::LoadedDocument& loaded, bool hasLines) {
+  // The old document leaves the view for an empty one, where what belongs to
+  // the old text (marks, bookmarks, colouring) is dropped at no cost; the
+  // worker frees the old text when the loader made it.
+  const editor::LoadedDocument old = std::exchange(shown_, loaded);
+  view_.SendWide(SCI_SETDOCPOINTER, 0, 0);
+  loader_.Release(old);
+  view_.Send(SCI_SETFIRSTVISIBLELINE, 0);
+  changes_.Drop();
+  ForgetLineState();
+  styling_.Reset(std::move(loadingCheckpoints_));
+  loadingCheckpoints_.Reset();
+  view_.SendWide(SCI_SETDOCPOINTER, 0, loaded.handle);
   ApplyDocumentSettings();
-  FinishLoad(hasLines);
-}
-
-void TSynEdit::FinishLoad(bool hasLines) {
   noLines_ = !hasLines;
   view_.Send(SCI_SETUNDOCOLLECTION, 1);
   view_.Send(SCI_SETSAVEPOINT);
@@ -308,9 +308,9 @@ void TSynEdit::FinishLoad(bool hasLines) {
 // --- Whole text ---
 
 void TSynEdit::SetJoinedText(std::string_view joined, bool hasLines) {
-  BeginLoad(joined.size());
-  AppendLoadChunk(joined.data(), joined.size());
-  EndLoad(hasLines);
+  LoadTransaction load(*this, joined.size());
+  load.Append(joined.data(), joined.size());
+  load.Commit(hasLines);
 }
 
 // --- Saving ---

@@ -52,10 +52,11 @@ class TSynEdit : public QsciScintilla, public LineStore {
   void LinesInsert(int index, const std::string& line);
 
   // --- Loading in one update: lines joined by '\n', no break after the last ---
+  // The old text stays shown, and untouched, until the new one is complete.
   void BeginLoad(std::size_t sizeHint) override;
   void AppendLoadChunk(const char* data, std::size_t size) override;
-  // hasLines: false when the file held no line at all (an empty file).
-  void EndLoad(bool hasLines) override;
+  void CommitLoad(bool hasLines) override;
+  void AbandonLoad() override;
 
   // --- Whole text ---
   // Replaces the text by one already cut into lines joined by '\n'.
@@ -119,8 +120,8 @@ class TSynEdit : public QsciScintilla, public LineStore {
   // Settings Scintilla keeps with the text rather than the view: every new
   // document a load brings needs them again.
   void ApplyDocumentSettings();
-  // The end of every load, whatever document it brought.
-  void FinishLoad(bool hasLines);
+  // Shows a loaded document in place of the one shown before.
+  void ShowLoaded(const editor::LoadedDocument& loaded, bool hasLines);
   void ClearKeyBindings();
   void ApplyFont();
   std::optional<editor::Command> CommandFor(const QKeyEvent* e) const;
@@ -163,11 +164,14 @@ class TSynEdit : public QsciScintilla, public LineStore {
   editor::WordMarkup markup_{view_};
   editor::BoundedStyling styling_{view_};
   editor::DocumentLoader loader_;
+  // The document shown, with the loader's reference when the loader made it.
+  editor::LoadedDocument shown_;
+  editor::LexCheckpoints loadingCheckpoints_;  // of the text being loaded
   TSynCppSyn* lexer_ = nullptr;
   editor::NativeKeys nativeKeys_ = editor::NativeKeys::None;
 
   bool noLines_ = true;
-  bool loading_ = false;      // inside BeginLoad..EndLoad
+  bool loading_ = false;      // a load is under way
   int programEdits_ = 0;      // changes made by the program, not the user
   bool undoRedoSeen_ = false;  // since the caret line was last checked
   bool checkQueued_ = false;

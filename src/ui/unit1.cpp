@@ -10,6 +10,7 @@
 #include "core/toolchain/build_commands.h"
 #include "core/files/file_commands.h"
 #include "core/files/text_file.h"
+#include "platform/file_io.h"
 #include "platform/working_directory.h"
 #include "ui/toolbar.h"
 #include "ui_form1.h"
@@ -146,21 +147,31 @@ void TForm1::ConnectHandlers() {
 void TForm1::FormCreate() {
   PlatformMode = BuiltPlatformMode();
   PathSeparator = PathSeparatorOf(PlatformMode);
-  // Start-up load: its first failure ends it silently.
-  try {
-    ProgramPath = ParamStr(0);
-    // The name is resolved once, here: the commands enter other folders
-    // later, and the file must stay the one that was named. The title keeps
-    // the name as it was typed.
-    const std::string named = ParamStr(1);
-    CurrentFileName = platform::FullPath(named);
-    SynEdit1->LinesClear();
-    LoadEditorLines(*SynEdit1, CurrentFileName);
-    SetCaption(named);
-  } catch (const std::exception&) {
-  }
-  // Outside the guarded load: its errors are shown.
+  ProgramPath = ParamStr(0);
+  RunGuarded([this] { LoadStartFile(ParamStr(1)); });
   RunGuarded([this] { LoadWordList(); });
+}
+
+// The file named on the command line, whole or not at all. A name with no
+// file behind it (or a folder) silently becomes the current file: that is
+// how a new file is begun. A file that exists but cannot be loaded is
+// reported, and does not become the current file, so that no save writes the
+// empty editor over it.
+void TForm1::LoadStartFile(const std::string& named) {
+  // The name is resolved once, here: the commands enter other folders later,
+  // and the file must stay the one that was named. The title keeps the name
+  // as it was typed.
+  const std::string fileName = platform::FullPath(named);
+  SynEdit1->LinesClear();
+  try {
+    LoadEditorLines(*SynEdit1, fileName);
+  } catch (...) {
+    if (platform::IsExistingFile(fileName)) throw;
+    CurrentFileName = fileName;
+    return;
+  }
+  CurrentFileName = fileName;
+  SetCaption(named);
 }
 
 std::string TForm1::Caption() const { return windowTitle().toStdString(); }

@@ -113,6 +113,7 @@ class TForm1 : public QWidget, public BuildHost {
   void BuildPopupMenu();
   void ConnectHandlers();
   void CreateEditorCompanions();
+  void LoadStartFile(const std::string& named);
   void LoadWordList();  // the last step of FormCreate
 
   std::unique_ptr<Ui::TForm1> ui_;

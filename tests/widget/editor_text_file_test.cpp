@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "core/program/errors.h"
+#include "core/files/line_store.h"
 #include "core/files/text_file.h"
 #include "support/temp_dir.h"
 #include "ui/syn_edit.h"
@@ -225,22 +226,21 @@ TEST(TextFileSizes, TenMegabyteSingleLine) {
 }
 
 // A load whose room cannot be had (here a size Scintilla refuses at once, as
-// it would a text larger than memory) reports it and leaves an editor that
-// works: empty, with its settings, and ready for the next load and for typing.
-TEST(LoadEditorLines, ALoadWithoutRoomLeavesAWorkingEditor) {
+// it would a text larger than memory) reports it and leaves the editor as it
+// was: the old text with its settings, ready for typing and the next load.
+TEST(LoadEditorLines, ALoadWithoutRoomLeavesTheEditorAsItWas) {
   csedit::TSynEdit editor;
   editor.SetJoinedText("old text", true);
   const long tabWidth = editor.SendScintilla(QsciScintillaBase::SCI_GETTABWIDTH);
-  editor.BeginLoad(std::numeric_limits<std::size_t>::max() / 2);
-  // The worker may or may not have given up by the time the piece comes.
   EXPECT_ANY_THROW({
-    editor.AppendLoadChunk("new", 3);
-    editor.EndLoad(true);
+    csedit::LoadTransaction load(editor, std::numeric_limits<std::size_t>::max() / 2);
+    load.Append("new", 3);
+    load.Commit(true);
   });
-  EXPECT_EQ(editor.AllLines(), Lines{});
+  EXPECT_EQ(editor.AllLines(), Lines{"old text"});
   EXPECT_EQ(editor.SendScintilla(QsciScintillaBase::SCI_GETTABWIDTH), tabWidth);
   editor.SendScintilla(QsciScintillaBase::SCI_ADDTEXT, 5, "typed");
-  EXPECT_EQ(editor.AllLines(), Lines{"typed"});
+  EXPECT_EQ(editor.AllLines(), Lines{"typedold text"});
   EXPECT_EQ(editor.EditedLines(), std::vector<int>{0});
 
   TempDir dir;

@@ -231,12 +231,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReencodeCase{"asciiUnchanged", "class A {}\r\n", {"class A {}"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(FileCommandsTest, ReencodeWithoutANameEmptiesTheEditor) {
+// A re-encoding that cannot read the file leaves the text as it was.
+TEST_F(FileCommandsTest, ReencodeWithoutANameKeepsTheText) {
   csedit::TForm1& form = Start();
   form.SynEdit1->LinesAdd("typed");
   form.Button1->click();
   EXPECT_EQ(errors, Lines{"Unable to open file \"\""});
-  EXPECT_EQ(form.SynEdit1->LinesCount(), 0);
+  EXPECT_EQ(form.SynEdit1->AllLines(), Lines{"typed"});
 }
 
 }  // namespace

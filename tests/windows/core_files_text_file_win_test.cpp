@@ -10,37 +10,14 @@
 #include "core/files/text_file.h"
 #include "core/program/errors.h"
 #include "platform/utf16_win.h"
+#include "support/memory_lines.h"
 #include "support/windows_files.h"
 
 namespace {
 
 using testsupport::WindowsTempDir;
 
-// The editor's lines as the file operations see them: joined by LF.
-class Lines : public csedit::LineStore {
- public:
-  Lines() = default;
-  explicit Lines(std::string joined) : joined_(std::move(joined)), hasLines_(true) {}
-  void BeginLoad(std::size_t) override { loading_.clear(); }
-  void AppendLoadChunk(const char* data, std::size_t size) override { loading_.append(data, size); }
-  void EndLoad(bool hasLines) override {
-    joined_ = loading_;
-    hasLines_ = hasLines;
-  }
-  std::string_view JoinedBytes() override { return joined_; }
-  bool HasLines() const override { return hasLines_; }
-  std::vector<int> EditedLines() override { return {}; }
-  void MarkSaved() override { saved_ = true; }
-
-  const std::string& joined() const { return joined_; }
-  bool saved() const { return saved_; }
-
- private:
-  std::string joined_;
-  std::string loading_;
-  bool hasLines_ = false;
-  bool saved_ = false;
-};
+using Lines = testsupport::MemoryLines;
 
 const std::string kCyrillicName = "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82.cs";  // Привет.cs
 

@@ -65,6 +65,7 @@ class LexCheckpoints {
   // Reads `size` bytes of the document from `pos` into `out`.
   using TextReader = std::function<void(long pos, long size, std::string& out)>;
 
+  LexCheckpoints() { Reset(); }
   // A fresh document: the scan restarts at its start.
   void Reset();
   // Loading appends the text in pieces: they are scanned as they come.

@@ -48,7 +48,8 @@ class Cp1251Lines : public LineStore {
     Cp1251ToUtf8(std::string_view(data, size),
                  [&](const char* converted, std::size_t bytes) { lines_.AppendLoadChunk(converted, bytes); });
   }
-  void EndLoad(bool hasLines) override { lines_.EndLoad(hasLines); }
+  void CommitLoad(bool hasLines) override { lines_.CommitLoad(hasLines); }
+  void AbandonLoad() override { lines_.AbandonLoad(); }
   std::string_view JoinedBytes() override { return lines_.JoinedBytes(); }
   bool HasLines() const override { return lines_.HasLines(); }
   std::vector<int> EditedLines() override { return lines_.EditedLines(); }
@@ -61,12 +62,24 @@ class Cp1251Lines : public LineStore {
 
 }  // namespace
 
+// A name with no file behind it (or only a folder) is how a new file is
+// begun: it becomes the current file although nothing could be read. A file
+// that exists but cannot be read whole keeps the name and the text as they
+// were, so that no save writes over it.
 void OpenCommand(FileHost& host) {
   std::string chosen;
   if (host.ExecuteOpenDialog(chosen)) {
+    try {
+      LoadEditorLines(host.Lines(), chosen);
+    } catch (...) {
+      if (!platform::IsExistingFile(chosen)) {
+        CurrentFileName = chosen;
+        host.SetCaption(CurrentFileName);
+      }
+      throw;
+    }
     CurrentFileName = chosen;
     host.SetCaption(CurrentFileName);
-    LoadEditorLines(host.Lines(), CurrentFileName);
   }
   // Confirmed or not, the file's folder becomes the working directory.
   EnterDirectory(platform::DirectoryPart(CurrentFileName) + PathSeparator);
@@ -88,13 +101,11 @@ void SaveCommand(FileHost& host) {
 }
 
 void ReencodeCommand(FileHost& host) {
-  LineStore& lines = host.Lines();
-  lines.BeginLoad(0);
-  lines.EndLoad(false);
   // Read and converted piece by piece: no copy of the whole text besides the
   // editor's, and the window keeps painting while a large file goes through.
+  // A file that cannot be read whole leaves the text as it was.
   LongWork work;
-  Cp1251Lines converted(lines, Utf8SizeOfCp1251File(CurrentFileName));
+  Cp1251Lines converted(host.Lines(), Utf8SizeOfCp1251File(CurrentFileName));
   LoadEditorLines(converted, CurrentFileName);
 }
 

@@ -10,10 +10,14 @@ class LineStore {
  public:
   virtual ~LineStore() = default;
 
-  // Replacing all lines in one update: lines joined by '\n'.
+  // Replacing all lines in one update (lines joined by '\n'), all or
+  // nothing: the lines change only when the load is committed. A load that
+  // is abandoned, or whose step fails, leaves them as they were.
   virtual void BeginLoad(std::size_t sizeHint) = 0;
   virtual void AppendLoadChunk(const char* data, std::size_t size) = 0;
-  virtual void EndLoad(bool hasLines) = 0;
+  // hasLines: false when the text held no line at all (an empty file).
+  virtual void CommitLoad(bool hasLines) = 0;
+  virtual void AbandonLoad() = 0;
 
   // The lines joined by '\n' and whether there is any line at all.
   virtual std::string_view JoinedBytes() = 0;
@@ -23,6 +27,28 @@ class LineStore {
   virtual std::vector<int> EditedLines() = 0;
   // After a successful save.
   virtual void MarkSaved() = 0;
+};
+
+// One load into a line store: abandoned unless committed, so that an error
+// anywhere on the way leaves the lines as they were.
+class LoadTransaction {
+ public:
+  LoadTransaction(LineStore& lines, std::size_t sizeHint) : lines_(lines) { lines_.BeginLoad(sizeHint); }
+  ~LoadTransaction() {
+    if (!committed_) lines_.AbandonLoad();
+  }
+  LoadTransaction(const LoadTransaction&) = delete;
+  LoadTransaction& operator=(const LoadTransaction&) = delete;
+
+  void Append(const char* data, std::size_t size) { lines_.AppendLoadChunk(data, size); }
+  void Commit(bool hasLines) {
+    lines_.CommitLoad(hasLines);
+    committed_ = true;
+  }
+
+ private:
+  LineStore& lines_;
+  bool committed_ = false;
 };
 
 }  // namespace csedit

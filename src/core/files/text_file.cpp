@@ -63,25 +63,20 @@ void LoadEditorLines(LineStore& editor, const std::string& fileName) {
   std::string piece;
   piece.reserve(blockSize);
   LongWork work;
-  editor.BeginLoad(static_cast<std::size_t>(file.Size()));
-  bool failed = false;
+  LoadTransaction load(editor, static_cast<std::size_t>(file.Size()));
   for (;;) {
     long long got = file.Read(block.get(), blockSize);
-    if (got < 0) {
-      failed = true;
-      break;
-    }
+    if (got < 0) throw EReadError(StreamReadErrorMessage());
     if (got == 0) break;
     piece.clear();
     normalizer.Feed(block.get(), static_cast<std::size_t>(got), piece);
-    editor.AppendLoadChunk(piece.data(), piece.size());
+    load.Append(piece.data(), piece.size());
     LongWork::GiveWindowItsTurn();
   }
   piece.clear();
   bool hasLines = normalizer.Finish(piece);
-  editor.AppendLoadChunk(piece.data(), piece.size());
-  editor.EndLoad(hasLines);
-  if (failed) throw EReadError(StreamReadErrorMessage());
+  load.Append(piece.data(), piece.size());
+  load.Commit(hasLines);
 }
 
 void SaveEditorLines(LineStore& editor, const std::string& fileName) {

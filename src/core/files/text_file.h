@@ -6,9 +6,10 @@
 
 namespace csedit {
 
-// Replaces the lines with those of the named file. If the file cannot be
-// opened, raises EFOpenError and the lines are unchanged; a read error after
-// that raises EReadError with the lines read so far in place.
+// Replaces the lines with those of the whole named file, or leaves them as
+// they were: if the file cannot be opened, raises EFOpenError; a read error
+// after that raises EReadError; memory for the text that cannot be had
+// raises std::bad_alloc.
 void LoadEditorLines(LineStore& editor, const std::string& fileName);
 
 // Writes the lines to the named file, each followed by CR LF. Raises

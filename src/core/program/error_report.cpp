@@ -3,6 +3,9 @@
 
 #include <QCoreApplication>
 #include <cstdio>
+#include <new>
+
+#include "core/program/errors.h"
 
 namespace csedit {
 namespace {
@@ -56,6 +59,8 @@ void SetDefaultErrorReporter(ErrorReporter reporter) { DefaultReporter() = std::
 void RunGuarded(const std::function<void()>& handler) {
   try {
     handler();
+  } catch (const std::bad_alloc&) {
+    ShowError(OutOfMemoryMessage());
   } catch (const std::exception& error) {
     ShowError(error.what());
   }

@@ -38,6 +38,8 @@ std::string UnableToOpenMessage(const std::string& fileName);
 std::string UnableToCreateMessage(const std::string& fileName);
 inline const char* StreamWriteErrorMessage() { return "Stream write error"; }
 inline const char* StreamReadErrorMessage() { return "Stream read error"; }
+// Memory that cannot be had (std::bad_alloc).
+inline const char* OutOfMemoryMessage() { return "Out of memory"; }
 std::string InvalidStringListIndexMessage(long long index);
 
 }  // namespace csedit

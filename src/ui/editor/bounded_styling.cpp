@@ -5,6 +5,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "ui/editor/cpp_lexer.h"
 
@@ -137,8 +138,8 @@ std::optional<std::string> StretchLexer::Styles(std::string_view text, int start
 
 // --- Bounded styling ---
 
-void BoundedStyling::Reset() {
-  checkpoints_.Reset();
+void BoundedStyling::Reset(LexCheckpoints checkpoints) {
+  checkpoints_ = std::move(checkpoints);
   skipped_.Clear();
 }
 

@@ -61,8 +61,8 @@ class BoundedStyling {
 
   explicit BoundedStyling(const SciView& view) : view_(view) {}
 
-  LexCheckpoints& Checkpoints() { return checkpoints_; }
-  void Reset();
+  // A fresh text; `checkpoints` were made as it was loaded.
+  void Reset(LexCheckpoints checkpoints = {});
   void Inserted(long pos, long length);
   void Deleted(long pos, long length);
 

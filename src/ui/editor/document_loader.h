@@ -1,27 +1,31 @@
 #pragma once
-// A new document for the editor, filled on a worker thread while the window
-// goes on: freeing the text shown before, reserving the room of the new one,
-// taking in its pieces and making its table of line marks are each single
-// Scintilla calls that grow with the text, which would stop the window for
-// up to seconds on a large file.
+// A new document for the editor, made while the window goes on showing the
+// old one: the window's thread makes the document and reserves its room (the
+// hidden view below), the worker takes the text's pieces in through
+// Scintilla's loader. Only a complete document is handed out; a load that
+// fails anywhere lets go of its document and leaves the editor's own as it
+// was. Documents no view shows any more are let go of on the worker too:
+// freeing a large text takes time that grows with it.
 #include <Qsci/qsciscintillabase.h>
 
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
-#include <exception>
 #include <memory>
-#include <mutex>
-#include <string>
-#include <thread>
 
-class ILoader;  // Scintilla's
+#include "ui/editor/fill_worker.h"
+
+class ILoader;  // scintilla_loader.h
 
 namespace csedit::editor {
 
 // A Scintilla document, as the messages that take one pass it.
 using DocumentHandle = intptr_t;
+
+// A document the loader made, with the loader's reference to it.
+struct LoadedDocument {
+  DocumentHandle handle = 0;
+  ILoader* loader = nullptr;
+};
 
 class DocumentLoader {
  public:
@@ -31,42 +35,31 @@ class DocumentLoader {
   DocumentLoader& operator=(const DocumentLoader&) = delete;
 
   // Starts a document (Scintilla's document options) with room for `bytes`.
-  // `retired`, if not 0, is a document no window shows any more whose last
-  // reference passes to the loader; it is freed first.
-  void Begin(std::size_t bytes, int options, DocumentHandle retired);
-  // Hands a piece of text on; false when memory ran out, so that the text
-  // handed on before is all the document gets.
+  // Throws std::bad_alloc when the room cannot be had; nothing is kept then.
+  void Begin(std::size_t bytes, int options);
+  // Hands a piece of text on; false when memory ran out: the load has failed.
   bool Add(const char* data, std::size_t size);
-  // The document with every piece in it, once the worker is done (the window
-  // keeps its turns meanwhile), with one reference that passes to the caller.
-  // Throws when not even an empty document could be made.
-  DocumentHandle Finish();
+  // The document with every piece in it, its table of line marks made, once
+  // the worker is done (the window keeps its turns meanwhile). The loader's
+  // reference passes to the caller. Throws std::bad_alloc when a piece did
+  // not fit; the document is let go of then.
+  LoadedDocument Finish();
+  // Drops a load that is under way; its document is let go of.
+  void Abandon();
+  // Lets go of the loader's reference to a document that no view shows.
+  void Release(const LoadedDocument& document);
 
  private:
-  void Work(std::size_t bytes, int options, DocumentHandle retired);
-  void FillAndMark(std::size_t bytes, int options);
-  void TakeInPieces(ILoader& loader);
-  // Waits until `ready` holds (checked under the lock), giving the window its
-  // turns.
-  template <typename Ready>
-  void WaitGivingTurns(Ready ready);
-  void Abandon();
+  QsciScintillaBase& Factory();
+  void MakeLineMarks(DocumentHandle document);
 
-  // A window of its own that is never shown: Scintilla's loader message and
-  // the table of marks change the view they are sent to, so they must not
-  // reach the editor's, which paints meanwhile. Made by the first load; only
-  // the worker uses it then.
+  // A window of its own that is never shown, used on the window's thread
+  // only: it reserves a new document's room and makes its table of marks,
+  // which must not reach the editor's view (that one shows the old text
+  // meanwhile). Made by the first load.
   std::unique_ptr<QsciScintillaBase> factory_;
-  std::thread worker_;
-
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::deque<std::string> pieces_;   // handed on, not yet taken in
-  bool ending_ = false;              // no more pieces come
-  bool done_ = false;                // the worker has finished
-  bool outOfMemory_ = false;         // a piece did not fit: the rest are dropped
-  DocumentHandle document_ = 0;      // the worker's result
-  std::exception_ptr error_;         // why there is none
+  LoadedDocument filling_;  // the document of the load under way
+  FillWorker worker_;       // last: it ends before the rest goes
 };
 
 }  // namespace csedit::editor

@@ -6,6 +6,7 @@
 #include <Qsci/qsciscintillabase.h>
 
 #include <QColor>
+#include <QThread>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -30,23 +31,29 @@ class SciView : public TextPositions {
   explicit SciView(const QsciScintillaBase& editor) : e_(&editor) {}
 
   long Send(unsigned int msg, unsigned long wParam = 0, long lParam = 0) const {
+    OnOwnThread();
     return e_->SendScintilla(msg, wParam, lParam);
   }
   long SendText(unsigned int msg, uintptr_t wParam, const char* text) const {
+    OnOwnThread();
     return e_->SendScintilla(msg, wParam, text);
   }
   long SendStrings(unsigned int msg, const char* key, const char* value) const {
+    OnOwnThread();
     return e_->SendScintilla(msg, key, value);
   }
   long SendColour(unsigned int msg, unsigned long wParam, const QColor& colour) const {
+    OnOwnThread();
     return e_->SendScintilla(msg, wParam, colour);
   }
   // Messages that copy the text (or text and styles) of [start, end) into `out`.
   long SendRange(unsigned int msg, long start, long end, char* out) const {
+    OnOwnThread();
     return e_->SendScintilla(msg, start, end, out);
   }
   // A pointer answer: a long cannot hold one on 64-bit Windows.
   const char* PointerAnswer(unsigned int msg) const {
+    OnOwnThread();
     return static_cast<const char*>(e_->SendScintillaPtrResult(msg));
   }
   // Messages that take or give pointers (documents, loaders): both parameters
@@ -85,6 +92,12 @@ class SciView : public TextPositions {
   int LinesOnScreen() const;
 
  private:
+  // A view is a widget: every message to it goes out on its own thread (the
+  // window's), which debug builds check on every message.
+  void OnOwnThread() const {
+    Q_ASSERT_X(QThread::currentThread() == e_->thread(), "SciView", "a Scintilla message off the view's thread");
+  }
+
   const QsciScintillaBase* e_;
 };
 
