@@ -18,6 +18,9 @@
 
 namespace testsupport {
 
+// The window's title until a file is shown: the caption of its layout.
+inline const std::string kLayoutCaption = "Простой редактор C# файлов (Win7-10)";
+
 class FormTest : public ::testing::Test {
  protected:
   void SetUp() override {

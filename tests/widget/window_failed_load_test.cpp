@@ -22,7 +22,7 @@ using testsupport::TempDir;
 using testsupport::WriteBytes;
 using Lines = std::vector<std::string>;
 
-const std::string kLayoutCaption = "Простой редактор C# файлов (Win7-10)";
+using testsupport::kLayoutCaption;
 
 // The big file needs twice its size and more (its text and its colours); the
 // limit leaves half its size.

@@ -15,7 +15,7 @@ using testsupport::TempDir;
 using testsupport::WriteBytes;
 using Lines = std::vector<std::string>;
 
-const std::string kLayoutCaption = "Простой редактор C# файлов (Win7-10)";
+using testsupport::kLayoutCaption;
 
 class FileCommandsTest : public testsupport::FormTest {
  protected:

@@ -14,7 +14,7 @@ using testsupport::TempDir;
 using testsupport::WriteBytes;
 using Lines = std::vector<std::string>;
 
-const std::string kLayoutCaption = "Простой редактор C# файлов (Win7-10)";
+using testsupport::kLayoutCaption;
 
 class StartupTest : public testsupport::FormTest {
  protected:
