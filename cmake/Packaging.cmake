@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 csedit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 set(CPACK_PACKAGE_NAME csedit)
 set(CPACK_PACKAGE_CONTACT "csedit developers <csedit@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Simple C# editor that saves, compiles and runs with one click")

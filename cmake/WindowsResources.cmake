@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 csedit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Gives csedit.exe its Windows resources (icon, version information, manifest)
 # and, for `cmake --install`, a folder that runs on a Windows machine without
 # anything else installed: the program, the toolkit's DLLs and plugins, and the

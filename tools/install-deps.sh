@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 csedit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that are missing for building and running the
 # editor ("run") or for building and running every test ("test").
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 csedit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, then builds and runs every test: Qt 6 and Qt 5
 # builds, the sanitizer build, and the Windows build with its tests under
 # Wine (tools/windows-test.sh).

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 csedit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Windows installer (NSIS) from a deployed program folder:
 #
 #   tools/windows-installer.sh DEPLOYED-FOLDER VERSION SETUP-EXE

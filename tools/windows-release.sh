@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 csedit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes what a Windows user downloads: builds (or reuses) the Windows toolkit,
 # cross-builds csedit.exe against it, deploys it into a folder that runs on its
 # own, checks that nothing in that folder needs more than Windows 7, and packs

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 csedit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Windows toolkit the editor links against: Qt 5.15 (qtbase, qtsvg)
 # and QScintilla, cross-compiled with mingw-w64 (posix threads) from Debian's
 # own source packages, installed into a cache folder keyed by the versions and

@@ -1,3 +1,5 @@
+; SPDX-FileCopyrightText: 2026 csedit developers
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; The Windows installer of csedit (makensis, NSIS 3): installs the deployed
 ; program folder for the current user (the default, no administrator rights
 ; needed) or for all users of the machine, with a Start-menu entry, csedit in

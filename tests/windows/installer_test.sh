@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 csedit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows installer under Wine, silent (/S), for the current user and for
 # all users: the program folder holds exactly the deployed files and the
 # uninstaller, the Start-menu entry and the "Open with" registry entries are

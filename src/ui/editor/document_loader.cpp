@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worker-thread side of loading: the old document freed and the new one
 // reserved, filled and given its table of line marks away from the window.
 #include "ui/editor/document_loader.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A new document for the editor, filled on a worker thread while the window
 // goes on: freeing the text shown before, reserving the room of the new one,
