@@ -65,3 +65,6 @@ install(CODE "
 # The completion word list the program looks for beside itself, and the notes for the user.
 install(FILES "${CMAKE_SOURCE_DIR}/resources/key_c#.ini" ${CMAKE_SOURCE_DIR}/resources/windows/README.txt
         DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# THIRD-PARTY.txt and the licence texts of everything in the folder.
+include(WindowsNotices)

@@ -20,7 +20,7 @@ TEST_PACKAGES=(
   g++-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix googletest
   wine wine64 nsis python3 imagemagick
   clang libclang-rt-14-dev
-  desktop-file-utils
+  desktop-file-utils reuse lintian appstream
 )
 
 case "${1:-run}" in
