@@ -8,13 +8,14 @@ include(News)
 csedit_read_news(${CMAKE_SOURCE_DIR}/NEWS.md)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/NEWS.md)
 
-set(CSEDIT_MAINTAINER "csedit developers <csedit@localhost>")
 set(CSEDIT_SUMMARY "Simple C# editor that saves, compiles and runs with one click")
 # The project has no web home yet: its domain is a name under the reserved
 # .invalid, to be set once it has one. The AppStream identifier is the domain
-# reversed, and the home page and the screenshot are on it.
+# reversed, the home page and the screenshot are on it, and the maintainer's
+# address is there.
 set(CSEDIT_DOMAIN csedit.invalid CACHE STRING
-    "The project's web domain (the AppStream identifier, the home page and the screenshot are made from it)")
+    "The project's web domain (the AppStream identifier, the home page, the screenshot and the maintainer's address are made from it)")
+set(CSEDIT_MAINTAINER "csedit developers <csedit@${CSEDIT_DOMAIN}>")
 string(REPLACE "." ";" _domain_parts "${CSEDIT_DOMAIN}")
 list(REVERSE _domain_parts)
 list(JOIN _domain_parts "." CSEDIT_APPSTREAM_ID)
@@ -36,8 +37,8 @@ if(NOT WIN32)
   _csedit_gzip(${_generated}/changelog ${_generated}/changelog.gz)
   _csedit_gzip(${CMAKE_SOURCE_DIR}/resources/csedit.1 ${_generated}/csedit.1.gz)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/csedit.1)
-  install(FILES ${CMAKE_SOURCE_DIR}/resources/debian/copyright ${_generated}/changelog.gz
-          DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  configure_file(${CMAKE_SOURCE_DIR}/resources/debian/copyright.in ${_generated}/copyright @ONLY)
+  install(FILES ${_generated}/copyright ${_generated}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
   install(FILES ${_generated}/csedit.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
   csedit_appstream_releases(CSEDIT_APPSTREAM_RELEASES "  ")
@@ -50,13 +51,13 @@ set(CPACK_PACKAGE_NAME csedit)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "${CSEDIT_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CSEDIT_SUMMARY}")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CSEDIT_SUMMARY}
- A small single-window editor for C# source files, made for learners who
- write small console and window programs: one toolbar button saves the file,
- compiles it with Mono's mcs and runs the program in a console window of its
- own. Syntax colouring, bracket matching, completion from an editable word
- list, templates, build-and-run scripts, and re-reading a Windows-1251 file
- as UTF-8. All captions are in Russian.")
+# The synopsis is the summary; cpack puts this text under it, each line indented.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A small single-window editor for C# source files, made for learners who
+write small console and window programs: one toolbar button saves the file,
+compiles it with Mono's mcs and runs the program in a console window of its
+own. Syntax colouring, bracket matching, completion from an editable word
+list, templates, build-and-run scripts, and re-reading a Windows-1251 file
+as UTF-8. All captions are in Russian.")
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)

@@ -45,8 +45,9 @@ log "made $deb"
 
 # Errors fail; the warnings left are listed in the log (and explained in the
 # notes of the release work).
-lintian --fail-on error --display-level '>=warning' "$deb" >"$work/lintian.log" 2>&1 ||
-  { cat "$work/lintian.log" >&2; fail "lintian reports errors on $(basename "$deb")"; }
+# (Its own notes, such as on running as root, go to the error output.)
+lintian --fail-on error --display-level '>=warning' "$deb" >"$work/lintian.log" 2>"$work/lintian.err" ||
+  { cat "$work/lintian.log" "$work/lintian.err" >&2; fail "lintian reports errors on $(basename "$deb")"; }
 log "lintian: no error$( [ -s "$work/lintian.log" ] && printf ', and:\n%s' "$(cat "$work/lintian.log")")"
 
 dpkg-deb -x "$deb" "$work/root"
@@ -67,6 +68,9 @@ grep -F "<release version=\"$version\"" "${metainfo[0]}" >/dev/null || fail "the
 appstreamcli validate --no-net "${metainfo[0]}" >"$work/appstream.log" 2>&1 ||
   { cat "$work/appstream.log" >&2; fail "appstreamcli validate $(basename "${metainfo[0]}")"; }
 log "appstreamcli validate: $(tail -n1 "$work/appstream.log")"
+# The installed tree as a software centre reads it: the metainfo with the desktop entry it names.
+appstreamcli validate-tree --no-net "$work/root" >"$work/appstream-tree.log" 2>&1 ||
+  { cat "$work/appstream-tree.log" >&2; fail "appstreamcli validate-tree on the package's files"; }
 desktop-file-validate "$work/root/usr/share/applications/csedit.desktop" ||
   fail "desktop-file-validate csedit.desktop"
 log "desktop-file-validate: csedit.desktop is valid"

@@ -27,6 +27,7 @@ USED = [
     "rfc6234", "sha1", "sha3_endian", "sha3_keccak", "tinycbor", "zlib",
     "qbig5codecs", "qeucjpcodec", "qeuckrcodec", "qjiscodec", "qsjiscodec",
     "qtsciicodec", "qbkcodec", "psl", "unicode-character-database", "unicode-cldr",
+    "harfbuzz",
     # Qt GUI and the windows platform plugin
     "freetype", "freetype-zlib", "freetype-bdf", "freetype-pcf", "harfbuzz-ng",
     "libpng", "md4c", "icc-sRGB-color-profile", "grayraster",
