@@ -47,12 +47,10 @@ function(_csedit_debian_package_of _file _package_out _source_out)
   execute_process(COMMAND dpkg-query -W "-f=\${Version}|\${source:Package}|\${source:Version}|\${Built-Using}"
                           ${_package}
                   OUTPUT_VARIABLE _fields COMMAND_ERROR_IS_FATAL ANY)
-  string(REPLACE "|" ";" _fields "${_fields}")
-  list(GET _fields 0 _version)
-  list(GET _fields 1 _source)
-  list(GET _fields 2 _source_version)
-  list(GET _fields 3 _built_using)
-  set(_source_text "${_source} ${_source_version}")
+  string(REGEX MATCH "^([^|]*)\\|([^|]*)\\|([^|]*)\\|(.*)$" _ "${_fields}")
+  set(_version "${CMAKE_MATCH_1}")
+  set(_source_text "${CMAKE_MATCH_2} ${CMAKE_MATCH_3}")
+  set(_built_using "${CMAKE_MATCH_4}")
   # The cross compiler's packages are built from the native compiler's sources.
   if(_built_using MATCHES "^([^ ]+) \\(= ([^)]+)\\)")
     string(APPEND _source_text " (with ${CMAKE_MATCH_1} ${CMAKE_MATCH_2})")
