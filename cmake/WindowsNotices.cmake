@@ -38,6 +38,8 @@ endfunction()
 # The Debian package that holds FILE ("package version") and the source
 # package it was built from ("source version").
 function(_csedit_debian_package_of _file _package_out _source_out)
+  # dpkg knows the path without "..", as the package installs it.
+  cmake_path(NORMAL_PATH _file)
   execute_process(COMMAND dpkg-query -S "${_file}" OUTPUT_VARIABLE _owner RESULT_VARIABLE _failed
                   ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
   if(_failed OR NOT _owner MATCHES "^([^:, ]+)")
