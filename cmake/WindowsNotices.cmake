@@ -26,10 +26,13 @@ set(_licence_texts
 
 set(_notices ${CMAKE_CURRENT_BINARY_DIR}/notices)
 
-# Copies a text with CR LF line ends.
+# Copies a text with CR LF line ends, the last line too.
 function(_csedit_windows_text _source _target)
   file(READ "${_source}" _text)
   string(REPLACE "\r\n" "\n" _text "${_text}")
+  if(NOT _text MATCHES "\n$")
+    string(APPEND _text "\n")
+  endif()
   string(REPLACE "\n" "\r\n" _text "${_text}")
   file(WRITE "${_target}" "${_text}")
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${_source}")
