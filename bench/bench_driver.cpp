@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs every benchmark, each as the median of several runs against a
 // reference measured in the same run, prints the table and writes it with a
 // description of the machine to RESULTS.md.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window a benchmark measures: csedit's main window with the file, or the
 // tuned bare editor with the same file, shown maximised and focused.

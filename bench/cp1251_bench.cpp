@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cp1251ToUtf8 on the bytes of a Windows-1251 file already in memory, its
 // output written in pieces to /dev/null, against
 // `iconv -f CP1251 -t UTF-8 FILE` with its output sent to /dev/null (the file

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A large document end to end: opened, then far jumps each followed by one
 // typed key (Ctrl+End, Ctrl+Home, PageDown, a click on the scroll bar near its
 // far end, a bookmark jump), sent as real key and mouse events once the

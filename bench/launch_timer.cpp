@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timing a program from its start until its window is mapped and it is idle.
 #include "launch_timer.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Times a GUI program from its start until its window is mapped on an X
 // display and until it is idle: its CPU time (all threads, also those that

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lower bound for opening a file: read it, hand it to a tuned QScintilla
 // editor in one SCI_SETTEXT, show the window. Without a file: the bare window.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the benchmark's input files: C#-like source text of several sizes
 // with CR LF and with LF breaks, and C# text with Russian comments and strings
 // in Windows-1251. The text is pseudo-random but the same on every run.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 csedit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tries the program as a new user would, on an X server of its own: opens
 # FILE, presses Ctrl+End, types, presses Ctrl+Home, clicks the save button and
 # then "CP1251toUTF8", with real key and mouse events (XTEST). A screenshot is

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 csedit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks in Release mode, makes their data, runs them on an Xvfb
 # display of their own and writes bench/RESULTS.md.
 #   bash bench/run.sh            (RUNS=7 bash bench/run.sh for more runs)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the 100 MB document held by a real editor against `cp` of the same
 // bytes to the same folder. Both write a new file each run. Prints one line per
 // run: "save SECONDS cp SECONDS".

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of the lexer-state scan that loading runs over every piece of a
 // file (editor::LexCheckpoints::Append), on the file's bytes already in
 // memory, handed over in the loader's 1 MB pieces. Prints "scan S" per run.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bare, tuned QScintilla editor that the benchmarks measure against.
 #include "tuned_editor.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lower bound the editor is measured against: a bare QsciScintilla with
 // the C/C++ lexer, the editor's font and gutter, and the tuning an editor can

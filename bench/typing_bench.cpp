@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typing at the end of a large document: single-character key presses sent
 // as real key events, with the pending events (painting) handled after each.
 // "csedit" types into the editor of the real main window, which opens the

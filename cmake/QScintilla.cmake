@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 csedit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Debian ships QScintilla without a CMake package file: find its header under
 # the Qt include folder and its library, and wrap them in an imported target.
 if(QT_MAJOR EQUAL 5)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 csedit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Gives csedit.exe its Windows resources (icon, version information, manifest)
 # and, for `cmake --install`, a folder that runs on a Windows machine without
 # anything else installed: the program, the toolkit's DLLs and plugins, and the
@@ -63,3 +65,6 @@ install(CODE "
 # The completion word list the program looks for beside itself, and the notes for the user.
 install(FILES "${CMAKE_SOURCE_DIR}/resources/key_c#.ini" ${CMAKE_SOURCE_DIR}/resources/windows/README.txt
         DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# THIRD-PARTY.txt and the licence texts of everything in the folder.
+include(WindowsNotices)

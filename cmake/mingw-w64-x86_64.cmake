@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 csedit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds for 64-bit Windows with Debian's mingw-w64, posix thread variant
 # (the one the Windows toolkit from tools/windows-sdk.sh is built with: the
 # program and the toolkit's DLLs must share one C++ runtime).

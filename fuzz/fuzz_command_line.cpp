@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Splitting a command line given as one text.
 #include <cstddef>
 #include <cstdint>

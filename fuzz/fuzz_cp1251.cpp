@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows-1251 to UTF-8: the result is valid UTF-8 of the expected length.
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file read and written back keeps every line's bytes and ends in CR LF.
 #include <unistd.h>
 

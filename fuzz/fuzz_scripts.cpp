@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file name that the script writers accept never gives a script line that a
 // shell or the command interpreter would split into a second command.
 #include <cstddef>

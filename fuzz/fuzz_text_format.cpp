@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cutting bytes into lines, fed in pieces of any size, and writing them back.
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word-list reader: any bytes give entries without line breaks, and the
 // same words in UTF-16 with a byte-order mark give the same entries.
 #include <cstddef>

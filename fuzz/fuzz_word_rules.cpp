@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word before the caret and the range an accepted entry replaces stay
 // inside the line and end at (or around) the caret.
 #include <cstddef>

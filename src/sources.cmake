@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 csedit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The source lists of the layers, kept in one place. The build (src/CMakeLists.txt)
 # and the fuzzers (fuzz/CMakeLists.txt) read them. Paths are relative to src/.
 #

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 csedit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks that Windows executables and DLLs load on Windows 7: reads each
 import table with mingw-w64's objdump and fails on a library that Windows 7
 does not have (the universal C runtime's api-ms-win-crt-*, ucrtbase, shcore,

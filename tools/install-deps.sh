@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 csedit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that are missing for building and running the
 # editor ("run") or for building and running every test ("test").
 set -euo pipefail
@@ -18,7 +20,7 @@ TEST_PACKAGES=(
   g++-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix googletest
   wine wine64 nsis python3 imagemagick
   clang libclang-rt-14-dev
-  desktop-file-utils
+  desktop-file-utils reuse lintian appstream
 )
 
 case "${1:-run}" in

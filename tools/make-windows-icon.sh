@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 csedit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the program's hexagon picture into resources/windows/csedit.ico, the
 # executable's icon, at the sizes Windows shows in the Explorer, the taskbar and
 # the title bar. The .ico is committed; run this again after changing the SVG.

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 csedit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Windows installer (NSIS) from a deployed program folder:
 #
 #   tools/windows-installer.sh DEPLOYED-FOLDER VERSION SETUP-EXE
 #
 # The installer script is resources/windows/installer.nsi; the list of files it
 # installs and its uninstaller deletes is written here from the folder, next
-# to SETUP-EXE. Needs makensis (Debian's nsis).
+# to SETUP-EXE, and its licence page shows the folder's licenses/csedit text.
+# Needs makensis (Debian's nsis).
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -41,6 +44,9 @@ command -v makensis >/dev/null || { echo "makensis not found (Debian package nsi
 mkdir -p "$(dirname "$setup")"
 files="${setup%.exe}-files.nsh"
 write_installer_files >"$files"
-makensis -V2 -DVERSION="$version" -DFILES="$files" -DOUTFILE="$setup" \
+# The licence page shows csedit's licence as the folder holds it.
+licence="$folder/licenses/csedit/GPL-3.0-or-later.txt"
+[ -f "$licence" ] || { echo "no $licence in the deployed folder" >&2; exit 2; }
+makensis -V2 -DVERSION="$version" -DFILES="$files" -DOUTFILE="$setup" -DLICENSE_FILE="$licence" \
   "$root/resources/windows/installer.nsi" >&2
 echo "$setup"

@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 csedit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes what a Windows user downloads: builds (or reuses) the Windows toolkit,
 # cross-builds csedit.exe against it, deploys it into a folder that runs on its
 # own, checks that nothing in that folder needs more than Windows 7, and packs
 # the folder into build/windows/csedit-<version>-win64.zip, and makes the NSIS
 # installer build/windows/csedit-<version>-win64-setup.exe from the same folder.
+# Beside them it writes the source of exactly this build,
+# build/windows/csedit-<version>-src.tar.gz (git archive of HEAD): the GPL asks
+# for the corresponding source to go with the binaries, so a tree with changes
+# that are not committed is refused.
 # Environment: CSEDIT_JOBS (default 2); the toolkit's own (tools/windows-sdk.sh).
 set -euo pipefail
 
@@ -26,6 +32,14 @@ need() {
   else sudo apt-get install -y --no-install-recommends "$package"; fi
 }
 
+git -C "$root" rev-parse --verify -q HEAD >/dev/null ||
+  { log "error: $root is not a git checkout: the source archive is made with git archive"; exit 1; }
+if ! git -C "$root" diff --quiet HEAD --; then
+  log "error: changes not committed (the source archive would not be the source of the binaries):"
+  git -C "$root" diff --stat HEAD -- >&2
+  exit 1
+fi
+
 sdk="$("$root/tools/windows-sdk.sh" | tail -n1)"
 need cmake cmake
 need makensis nsis
@@ -47,6 +61,11 @@ python3 "$root/tools/check-windows-imports.py" "$folder"
 
 setup="$out/$name-setup.exe"
 timed installer "$root/tools/windows-installer.sh" "$folder" "$version" "$setup" >/dev/null
-log "folder $(du -sh "$folder" | cut -f1), zip $(du -h "$out/$name.zip" | cut -f1), installer $(du -h "$setup" | cut -f1)"
+
+# The archive unpacks into one csedit-<version> folder.
+source="$out/csedit-$version-src.tar.gz"
+git -C "$root" archive --format=tar.gz --prefix="csedit-$version/" -o "$source" HEAD
+log "folder $(du -sh "$folder" | cut -f1), zip $(du -h "$out/$name.zip" | cut -f1), installer $(du -h "$setup" | cut -f1), source $(du -h "$source" | cut -f1)"
 echo "$out/$name.zip"
 echo "$setup"
+echo "$source"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 csedit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Windows toolkit the editor links against: Qt 5.15 (qtbase, qtsvg)
 # and QScintilla, cross-compiled with mingw-w64 (posix threads) from Debian's
 # own source packages, installed into a cache folder keyed by the versions and
@@ -41,11 +43,10 @@ mkdir -p "$cache"
 exec 9>"$cache/.winsdk-$key.lock"
 flock 9
 
-if [ -f "$marker" ]; then
-  log "reusing $sdk"
-  echo "$sdk"
-  exit 0
-fi
+readonly SOURCE_PACKAGES=(qtbase-opensource-src qtsvg-opensource-src qscintilla2)
+# The Debian source packages the toolkit is built from, "package version" a
+# line: the release's list of what is inside (THIRD-PARTY.txt) names them.
+source_record="$sdk/debian-sources.txt"
 
 # No lowered priority here: in a test run on a shared machine a niced build
 # starves behind every other process. Whoever wants it runs `nice bash tools/windows-sdk.sh`.
@@ -146,6 +147,29 @@ source_entries_for() {
   done
 }
 
+# "package version" of each fetched .dsc, as the record holds them.
+record_fetched_sources() {
+  local package dsc
+  for package in "${SOURCE_PACKAGES[@]}"; do
+    dsc=("$work"/pkgsrc/"$package"_*.dsc)
+    printf '%s %s\n' "$package" "$(sed -n 's/^Version: //p' "${dsc[0]}")"
+  done
+}
+
+# The same for the versions `apt-get source` would fetch now, checked against
+# the upstream versions this recipe builds.
+record_offered_sources() {
+  local package file version upstream
+  for package in "${SOURCE_PACKAGES[@]}"; do
+    file="$(apt-get source --print-uris -qq "$package" | awk '$2 ~ /\.dsc$/ && !found { print $2; found = 1 }')"
+    version="${file#"${package}"_}"
+    version="${version%.dsc}"
+    case "$package" in qscintilla2) upstream="$QSCI_VERSION" ;; *) upstream="$QT_VERSION" ;; esac
+    [[ "$version" == "$upstream"[+-]* ]] || die "apt offers $package ${version:-nothing}, not $upstream"
+    printf '%s %s\n' "$package" "$version"
+  done
+}
+
 # Unpacks a Debian source package (with Debian's patches) into $work/<name>.
 unpack_source() {
   local package="$1" upstream="$2" name="$3"
@@ -158,8 +182,7 @@ unpack_source() {
 
 fetch_sources() {
   mkdir -p "$work/pkgsrc"
-  (cd "$work/pkgsrc" &&
-    apt-get source --download-only -qq qtbase-opensource-src qtsvg-opensource-src qscintilla2)
+  (cd "$work/pkgsrc" && apt-get source --download-only -qq "${SOURCE_PACKAGES[@]}")
   unpack_source qtbase-opensource-src "$QT_VERSION" qtbase-src
   unpack_source qtsvg-opensource-src "$QT_VERSION" qtsvg-src
   unpack_source qscintilla2 "$QSCI_VERSION" qscintilla-src
@@ -251,11 +274,26 @@ main() {
   run_stage qscintilla build_qscintilla
   printf '%-12s %5d s (this run)\n' total $((SECONDS - total_start)) >>"$times_file"
   cp "$times_file" "$sdk/build-times.txt"
+  record_fetched_sources >"$source_record"
   log "SDK size: $(du -sh "$sdk" | cut -f1)"
   [ "${CSEDIT_SDK_KEEP_WORK:-0}" = 1 ] || rm -rf "${work:?}"
   printf 'qt %s qscintilla %s key %s\n' "$QT_VERSION" "$QSCI_VERSION" "$key" >"$marker"
   log "done in $((SECONDS - total_start)) s: $sdk"
   echo "$sdk"
 }
+
+if [ -f "$marker" ]; then
+  log "reusing $sdk"
+  if [ ! -f "$source_record" ]; then
+    # A toolkit built before the record was kept: its sources are gone, and
+    # the versions apt offers now are the ones it was built from unless Debian
+    # has updated a package since (the upstream versions are checked).
+    log "recording the source package versions from apt's index"
+    ensure_source_index >&2
+    record_offered_sources >"$source_record.new" && mv "$source_record.new" "$source_record"
+  fi
+  echo "$sdk"
+  exit 0
+fi
 
 main

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 csedit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows stage of the test run: builds (or reuses) the Windows toolkit,
 # cross-builds csedit.exe and the Windows test programs in build/windows/test,
 # deploys the program into build/windows/test/deploy, and runs the tree's

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 csedit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one Windows program under Wine the way the cross-compiled tests need it:
 # a Wine prefix of its own, no Mono or Gecko offers, no host menu entries, and
 # the toolkit's and the compiler's DLL folders on the Windows search path.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 csedit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts a deployed csedit.exe under Wine on an X server of its own, as a user
 # would: `csedit.exe Hello.cs` in the file's folder. Passes when a window titled
 # "Hello.cs" comes up; optionally saves a picture of the screen.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 csedit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced: Wine as this project uses it, and the making of a missing prefix.
 # Used by the emulator of the Windows test programs (tools/windows-wine-exec.sh),
 # the Windows test scripts (tests/windows/wine_common.sh) and the screenshot

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 csedit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced: an X server of its own (Xvfb) for a script that drives a real
 # window, and the script's failure exit.
 #

@@ -1,10 +1,13 @@
+; SPDX-FileCopyrightText: 2026 csedit developers
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; The Windows installer of csedit (makensis, NSIS 3): installs the deployed
 ; program folder for the current user (the default, no administrator rights
 ; needed) or for all users of the machine, with a Start-menu entry, csedit in
 ; the "Open with" list of .cs files, an entry in "Programs and Features", and an
 ; uninstaller that removes exactly what was installed.
 ;
-;   makensis -DVERSION=1.0.0 -DFILES=<generated .nsh> -DOUTFILE=<setup.exe> installer.nsi
+;   makensis -DVERSION=<version> -DFILES=<generated .nsh> -DOUTFILE=<setup.exe>
+;            -DLICENSE_FILE=<licence text> installer.nsi
 ;
 ; FILES is written by tools/windows-release.sh from the deployed folder: the
 ; macros InstallFiles and UninstallFiles, one line per file and folder.
@@ -53,6 +56,23 @@ BrandingText "csedit ${VERSION}"
 !define MUI_ICON "${__FILEDIR__}\csedit.ico"
 !define MUI_UNICON "${__FILEDIR__}\csedit.ico"
 !define MUI_ABORTWARNING
+
+; --- The licence page ----------------------------------------------------------
+; First of all: csedit's licence, the GPL version 3 or later (LICENSE_FILE, the
+; text in the deployed folder's licenses\csedit\, given by
+; tools/windows-installer.sh). The installed licenses\ folder holds the texts of
+; everything else installed, and THIRD-PARTY.txt lists it. The GPL asks no one
+; to accept it for using the program: the page goes on with "Next".
+!ifndef LICENSE_FILE
+  !error "LICENSE_FILE must be given with -D"
+!endif
+!define MUI_PAGE_HEADER_TEXT "Лицензия"
+!define MUI_PAGE_HEADER_SUBTEXT "csedit — свободная программа"
+!define MUI_LICENSEPAGE_TEXT_TOP "csedit распространяется на условиях GNU GPL версии 3 или более поздней."
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "Лицензия не ограничивает использование программы. Тексты лицензий Qt, QScintilla и библиотек среды выполнения будут в папке licenses, их список с версиями — в THIRD-PARTY.txt."
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
+!insertmacro MUI_PAGE_LICENSE "${LICENSE_FILE}"
+; --- End of the licence page -----------------------------------------------------
 
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
 !insertmacro MUI_PAGE_DIRECTORY

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's entry: reads the arguments, starts the toolkit and shows the main window.
 #include <QApplication>
 

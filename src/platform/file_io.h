@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whole-file reading and safe replacing of files, in UTF-8 paths.
 #include <cstddef>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The working-directory error messages by the system's error number.
 #include "platform/io_errors.h"
 

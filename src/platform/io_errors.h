@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Messages for the errors of entering a directory, by the system's error
 // number in Windows numbering; POSIX errno values are mapped onto it.

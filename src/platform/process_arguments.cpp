@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Splitting an unquoted command line at blanks.
 #include "platform/process_arguments.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing a terminal emulator and its arguments.
 #include "platform/process_terminal.h"
 

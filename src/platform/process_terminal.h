@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Choosing the terminal emulator that gives a program a console window of its
 // own on systems without system consoles (X11 and Wayland desktops).

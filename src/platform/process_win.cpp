@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting and waiting for a program on Windows: CreateProcessW with the whole command line.
 #include <windows.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // UTF-8 and UTF-16 conversion at the Windows calls.
 #include <windows.h>

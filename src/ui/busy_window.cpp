@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Busy cursor, status note and painting turns for long file work.
 #include "ui/busy_window.h"
 

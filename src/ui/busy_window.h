@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window during long file work: a busy cursor and a note in the status
 // bar, painting between the pieces of the work, and the user's input kept

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modal error dialog behind ShowError once the window layer has started.
 #include "ui/error_dialog.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Running the open and save dialogs, or the test's answerer.
 #include "ui/file_dialogs.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeping user input back during a wait and handing it over afterwards.
 #include "ui/input_hold.h"
 

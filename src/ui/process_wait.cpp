@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The process runners' wait as a local event loop that holds back user input.
 #include "ui/process_wait.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Waiting for an outside program on the GUI thread: the window keeps painting,
 // no command of the window starts, and the user's input is handled afterwards.

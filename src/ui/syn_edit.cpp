@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TSynEdit: the QScintilla editor with its line list, loading, font and notifications.
 #include "ui/syn_edit.h"
 

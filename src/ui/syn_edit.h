@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The code editor: a QScintilla editor with the line list, loading and
 // saving that the rest of the program works with, the editor's fixed key

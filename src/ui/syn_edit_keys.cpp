@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TSynEdit's keyboard, mouse and clipboard: every chord is looked up in the
 // editor's key table; printable characters typed without Ctrl or Alt are
 // inserted.

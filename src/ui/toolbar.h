@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The toolbar in one table, left to right: each button's name, place,
 // picture, hint and click handler. The window builds and connects its

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its controls, start-up and the handlers of the toolbar and the files.
 #include "ui/unit1.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editing commands of the main window: the context menu, the template
 // and font buttons, and the editor's completion companions.
 #include "core/program/errors.h"

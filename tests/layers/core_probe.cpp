@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program built on the core alone. Built as it is, it shows that the core
 // stands without the window layer; built with a widget, it must fail: the
 // core's include path has no QtWidgets folder, and nothing it links brings one.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 csedit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program, on an X server of its own, given a file it cannot hold:
 # its data is limited (prlimit) to what it needs without the file and the
 # file's size once more, while the text and its colours need twice that. The

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 csedit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Linux installation (what the Debian package holds): the program and its
 # word list key_c#.ini in /usr/lib/csedit, and /usr/bin/csedit a relative link
 # to the program. Started through the link, the program reads the word list

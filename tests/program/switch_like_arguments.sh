@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 csedit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on an X server of its own, started with arguments that look
 # like the toolkit's own switches: argument 1 is still the file it opens (the
 # title shows it), and the window still comes up on that server.

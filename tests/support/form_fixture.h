@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A real main window for a test, with the program state reset, errors
 // recorded instead of shown, and file dialogs answered by the test.

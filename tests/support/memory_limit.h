@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Memory that a test process cannot have, for real: the process's address
 // space is limited to what it holds now and a little more, so that a load of

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor's lines as the file operations see them (joined by LF), held in
 // memory: for the file operations without an editor, on every platform. A

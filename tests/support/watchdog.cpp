@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The per-test time limit: armed when a test starts, disarmed when it ends.
 #include "support/watchdog.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A limit on each test's time. A test still running after it is reported by
 // name, with what it was waiting for, and the test program ends at once:

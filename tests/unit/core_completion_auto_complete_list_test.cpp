@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyword templates: the list format and what expanding one types.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word list file key_c#.ini: its format and reading it from disk.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

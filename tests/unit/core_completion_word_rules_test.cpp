@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The prefix rule and the identifier rule for the word at the caret.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which lines an edit changed: a table of edits on small texts, each step
 // reported on the text before it and looked at again on the text after it,
 // as the editor does.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modifiers of a chord: which flags count, and which make a command.
 #include <gtest/gtest.h>
 

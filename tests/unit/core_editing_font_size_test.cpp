@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Font size in points and height in pixels, with halves rounded away from zero.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast scan of the C/C++ lexer's state at line starts, and the
 // checkpoints that keep it for large texts through edits. (That the scan
 // agrees with the real lexer is checked on the editor, in the far-jump test.)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Line tracking and bracket matching across lines.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt key events to Windows virtual-key codes and chords.
 #include <gtest/gtest.h>
 

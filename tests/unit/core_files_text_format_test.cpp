@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines from bytes and bytes from lines: the line-break rules.
 #include <gtest/gtest.h>
 

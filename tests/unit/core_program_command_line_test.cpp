@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Splitting the command line and the program's arguments.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The compile and run command lines of both platform modes, FileStem, and how
 // the Linux runner takes a command line apart.
 #include <gtest/gtest.h>

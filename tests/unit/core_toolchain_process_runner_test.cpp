@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The process runner on Linux with real processes: words reach the program
 // as arguments without a shell, failures give the system's error number,
 // waiting waits, a console program gets a terminal window when the desktop has

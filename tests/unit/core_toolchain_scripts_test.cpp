@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four build-and-run scripts, byte for byte, and the names they refuse.
 #include <gtest/gtest.h>
 

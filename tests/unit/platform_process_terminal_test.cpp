@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which terminal window a console program is given on a Linux desktop.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ctrl+Space completion on the real editor: the word list read at start, the
 // popup, its key table and what accepting an entry does to the text.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real Qt dialogs behind the file dialogs and the error dialog.
 #include <gtest/gtest.h>
 

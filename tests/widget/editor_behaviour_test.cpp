@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's behaviour beyond single chords: tab and indentation rules,
 // trailing blanks of edited lines, change marks and bookmarks that follow the
 // text, saving, and the chords that belong to the editor and not to the window.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colours after far jumps in a large text: the lines shown after Ctrl+End,
 // Ctrl+Home, PageDown or a scroll bar move must carry the colours that a
 // full colouring from the start gives, also where long block comments,

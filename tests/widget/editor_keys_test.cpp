@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every chord of the editor's key table, pressed on the real window's editor,
 // with the text, caret and selection it leaves; and chords outside the table
 // that must change nothing.

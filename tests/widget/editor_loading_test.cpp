@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a text into the editor: Scintilla's loader as the editor declares
 // it, the worker that fills documents through it (and only through it), and
 // a load that is all or nothing.

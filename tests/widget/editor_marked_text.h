@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Editor text with the selection written into it, for readable expectations:
 //   '|' caret and '^' anchor of a stream selection,

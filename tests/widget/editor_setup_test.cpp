@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor as configured: font and its size, colours of the C/C++
 // highlighter on C# text, the gutter's columns, and the settings that keep
 // large files fast.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading files into the real editor and writing them back, on real files.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the widget tests inside one QApplication on the offscreen platform.
 #include <gtest/gtest.h>
 

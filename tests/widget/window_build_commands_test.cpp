@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compile, run and the build-and-run scripts through the real window's
 // buttons, with the real Mono compiler and runtime.
 #include <fcntl.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The context menu, the console-program template and the font buttons on the
 // real window.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file that cannot be loaded whole changes nothing: the text, the current
 // file and the title stay as they were, the user is told, and no save or
 // compile writes over the file that failed to load. The loads fail for real:

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Open, save, save as and re-encoding through the real window's handlers.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's layout: controls, places, pictures, hints and menu.
 #include <gtest/gtest.h>
 

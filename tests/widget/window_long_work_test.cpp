@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading, converting and writing a file that takes longer than a frame, in
 // the real window: between the pieces the window's event loop turns (so it
 // paints), the cursor and the status bar show that it is busy, keys given

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the window, its title and the file named on the command line.
 #include <gtest/gtest.h>
 

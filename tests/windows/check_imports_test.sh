@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 csedit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows 7 import check against small programs built here with mingw-w64:
 # a clean one passes, and each way of needing a newer Windows is reported.
 # Usage: check_imports_test.sh  (needs x86_64-w64-mingw32-gcc-posix)

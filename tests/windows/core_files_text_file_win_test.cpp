@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading and saving the editor's lines on real Windows files: the lines a
 // file gives, the bytes a save writes, and the errors with their messages.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's arguments on Windows come from GetCommandLineW as one text,
 // split by the program's own rule: a child is started with a known command
 // line and reports the items it found.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 csedit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The deployed csedit.exe under Wine, driven as a user drives it: started as
 # `csedit.exe Hello.cs` in the file's folder, typed into with real key
 # presses, its toolbar buttons clicked with the mouse. What it did is judged

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test helper: a stand-in for the C# compiler csc.exe of the .NET Framework,
 // which cannot run under Wine here. Installed as csc.exe it records how it
 // was started and "compiles" by copying itself to the program's name; started

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 csedit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows installer under Wine, silent (/S), for the current user and for
 # all users: the program folder holds exactly the deployed files and the
-# uninstaller, the Start-menu entry and the "Open with" registry entries are
+# uninstaller, with THIRD-PARTY.txt and the licence texts it names
+# (notices_test.sh), the Start-menu entry and the "Open with" registry entries are
 # where that mode puts them; the registered quiet uninstall removes all of it
 # and nothing else (a file of the user's in the program folder stays).
 #
@@ -86,6 +89,9 @@ for case in "${cases[@]}"; do
     [ "$file" = ./uninstall.exe ] || cmp -s "$folder/$file" "$target/$file" || fail "$mode: $file differs from the deployed one"
   done <"$work/installed-files"
   [ -f "$shortcut" ] || fail "$mode: no Start-menu entry $windows_menu\\csedit.lnk"
+  # The licences went with the program: THIRD-PARTY.txt and every text it names.
+  bash "$(dirname "${BASH_SOURCE[0]}")/notices_test.sh" "$target" >"$work/notices.log" ||
+    fail "$mode: the licences in $windows_target: $(cat "$work/notices.log")"
   ok "$mode: $(wc -l <"$work/installed-files") files in $windows_target, the Start-menu entry in $windows_menu"
 
   command="$(registry_value "$application_key\\shell\\open\\command" "")"

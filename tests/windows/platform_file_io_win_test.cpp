@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows file reader and writer on real files: bytes kept exactly (no
 // text-mode translation), UTF-8 names reaching the wide calls, and the
 // refusals with the system's error numbers.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a Windows build takes from its system where Linux takes another rule:
 // "\" and ":" separate paths as "/" does, and a script's lines end in CR LF
 // in either platform mode.

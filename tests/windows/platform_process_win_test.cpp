@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Outside programs on Windows: CreateProcessW with the whole command line, a
 // console window of their own, the wait for their end and their exit status,
 // the system's error number for a program that is not there, and the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The working directory on Windows: entering folders with UTF-8 names, the
 // errors by their Windows numbers with the messages the program shows, and
 // full paths as Windows resolves them.

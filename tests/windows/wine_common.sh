@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 csedit developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the Windows tests: Wine as they use it, and a bounded wait.
 # The sourcing script defines fail MESSAGE (it must end the script).
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file whose reading fails part of the way: the load is dropped whole, and
 // the lines stay as they were. read is replaced for this test program alone
 // (linked with --wrap=read): it gives a set number of bytes, then fails.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a file whose status cannot be read: the error reported is the one
 // the system gave, not whatever the unread status would have said. fstat is
 // replaced for this test program alone (linked with --wrap=fstat).

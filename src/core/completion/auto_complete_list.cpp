@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding a keyword template in its list and expanding its text.
 #include "core/completion/auto_complete_list.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keyword templates. In a template list a line that does not begin with "="
 // names a template; the lines right after it that begin with "=" are its text,

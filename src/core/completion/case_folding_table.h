@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Unicode full case foldings that turn one character into several (status
 // F of the Unicode case folding data): every other character folds to one

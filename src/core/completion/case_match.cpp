@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Case-folded comparison and prefix matching of completion entries.
 #include "core/completion/case_match.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of what each key does while the completion popup is open.
 #include "core/completion/popup_keys.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading key_c#.ini: byte-order marks, line breaks and the file beside the executable.
 #include "core/completion/word_list.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The completion word list file key_c#.ini: one entry a line, kept exactly
 // (blanks included, an empty line is an empty entry).

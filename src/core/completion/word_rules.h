@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two rules that find "the word at the caret" on a line of UTF-8 bytes.
 // Columns are 0-based byte offsets into the line; a column past the line's end

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Searching for the partner of a bracket across lines, skipping nested pairs.
 #include "core/editing/bracket_match.h"
 

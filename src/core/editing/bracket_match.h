@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Finding the bracket that pairs with another one: ( ) [ ] { }.
 #include <cstddef>

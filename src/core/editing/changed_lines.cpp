@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rule for the lines an insertion or a deletion changed.
 #include "core/editing/changed_lines.h"
 

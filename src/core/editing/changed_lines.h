@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which lines an edit changed, and how it moved the lines after it: a pure
 // rule on the text around the edit. Scintilla reports an edit before it is

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The modifiers that make a key chord: Shift, Ctrl, Alt and Meta. The keypad
 // and group-switch flags come with some keys and never change a chord.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The C/C++ lexer's style numbers that a line break can carry into the next
 // line (Scintilla's C++ lexer; the editor's colouring checks them against

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fixed texts the editing commands put into the editor (UTF-8, TAB is byte 9).
 #include <array>

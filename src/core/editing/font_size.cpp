@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Points to pixel height and back, halves rounded away from zero, and the
 // fractional point size of a pixel height.
 #include "core/editing/font_size.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A font's size in points and its character height in pixels (negated) are two
 // views of one value; both conversions round halves away from zero.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The indentation rules of Tab, Enter and Backspace.
 #include "core/editing/indent_rules.h"
 

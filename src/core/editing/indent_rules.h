@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where Tab, Enter and Backspace put the caret's indentation: pure rules on
 // the text of the lines, in screen columns (a tab reaches the next multiple of

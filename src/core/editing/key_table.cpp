@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's key table and its look-up by chord.
 #include "core/editing/key_table.h"
 

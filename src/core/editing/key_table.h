@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor's key table: every chord the editor reacts to and its command.
 // A chord is a 16-bit shortcut value: the low byte is the Windows virtual-key

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast scan of the lexer's state at line starts, and the checkpoints it
 // keeps in step with edits.
 #include "core/editing/lex_checkpoints.h"

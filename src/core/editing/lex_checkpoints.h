@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the C/C++ colouring can start without colouring everything before:
 // a fast scan of the text, far cheaper than the lexer, keeps the lexer's

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Line numbers that follow the text as lines are inserted and deleted, the
 // way the editor's line markers move: text inserted at the very start of a

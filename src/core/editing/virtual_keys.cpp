@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt keys and modifiers to Windows virtual-key codes and chords.
 #include "core/editing/virtual_keys.h"
 

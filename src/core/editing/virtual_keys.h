@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which physical key a Qt key event stands for, as a Windows virtual-key code,
 // so that the key table matches the same keys on every platform and layout.

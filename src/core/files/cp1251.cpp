@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows-1251 to UTF-8 table and conversion.
 #include "core/files/cp1251.h"
 

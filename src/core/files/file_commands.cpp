@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The open, save, save-as and re-encoding commands on the window's lines.
 #include "core/files/file_commands.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's turns during long file work, about once a frame.
 #include "core/files/long_work.h"
 

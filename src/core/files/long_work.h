@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Long file work on the GUI thread (reading, converting or writing a large
 // file) gives the window its turn between pieces, so that it keeps painting

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a file into the editor's lines and saving them, through the platform layer.
 #include "core/files/text_file.h"
 

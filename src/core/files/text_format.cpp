@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Splitting bytes into lines at CR, LF and CR LF, and joining them back.
 #include "core/files/text_format.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Splitting a Windows command line and holding the program's arguments.
 #include "core/program/command_line.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Catching a handler's error and handing its message to the reporter in force.
 #include "core/program/error_report.h"
 

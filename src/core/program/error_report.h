@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one place where handlers' errors are caught, and how they are shown:
 // through a reporter that tests set, else the default one that the window

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Error kinds raised by the file, directory, process and line-list operations.
 // A handler does not catch them: they end the handler and reach the standard

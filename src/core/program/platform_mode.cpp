@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The build's platform mode, converted once from its text.
 #include "core/program/platform_mode.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The platform mode: which outside compiler, runtime and script kind the
 // compile, run and script commands use. Fixed once at start-up.

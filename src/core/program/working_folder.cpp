@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entering a folder, with the working-directory error kinds.
 #include "core/program/working_folder.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The compile, run and script commands: saving, the working directory, the
 // status bar and the process runners, in the platform mode in force.
 #include "core/toolchain/build_commands.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The compile and run commands and the build-and-run script commands, in the
 // platform mode in force (PlatformMode). Each one first enters the directory

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The compile, run and script command lines of both platform modes.
 #include "core/toolchain/command_lines.h"
 

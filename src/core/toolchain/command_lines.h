@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command lines of the compile, run and script commands, as plain
 // functions of the platform mode and the file's name part, built from the

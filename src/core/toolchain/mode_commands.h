@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every outside command and script name of each platform mode, in one table
 // per mode. The command lines (command_lines.h) and the scripts (scripts.h)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The process runner on the platform layer's processes.
 #include "core/toolchain/process_runner.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bytes of the build-and-run scripts and the names they refuse.
 #include "core/toolchain/scripts.h"
 

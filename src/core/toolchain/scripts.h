@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The build-and-run scripts: compile_run.bat ("win" mode) and compile_run.sh
 // ("linux" mode), as plain functions of the mode and the file's name part,

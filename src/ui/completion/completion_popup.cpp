@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The popup list's look, size and place under the caret.
 #include "ui/completion/completion_popup.h"
 

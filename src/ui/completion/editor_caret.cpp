@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the caret line and editing at the caret through QScintilla.
 #include "ui/completion/editor_caret.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The caret line as UTF-8 bytes and the edits completion makes there.
 #include <QPoint>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shift+Space on the editor: finding and typing a keyword template.
 #include "ui/completion/syn_auto_complete.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keyword templates attached to the code editor: Shift+Space replaces a
 // template's name before the caret by its text.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ctrl+Space on the editor: the popup, its keys and accepting an entry.
 #include "ui/completion/syn_completion.h"
 

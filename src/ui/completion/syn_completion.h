@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The completion popup attached to the code editor: Ctrl+Space completes the
 // word at the caret from the word list.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Setting, clearing and jumping to bookmarks 0 to 9.
 #include "ui/editor/bookmarks.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Bookmarks 0 to 9: a line and a column each, shown by a marker with the
 // bookmark's digit in the gutter.

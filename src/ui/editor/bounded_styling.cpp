@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colouring near the view: the skipped stretches, the lexer on a scratch
 // document, and where the colouring starts.
 #include "ui/editor/bounded_styling.h"

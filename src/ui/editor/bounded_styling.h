@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colouring near the view without colouring everything before it: when the
 // lines about to be painted lie far beyond the coloured text (or in a stretch

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Highlighting the bracket pair at the caret and jumping between them.
 #include "ui/editor/brackets.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Bracket highlight and the jump to the matching bracket.
 #include <optional>

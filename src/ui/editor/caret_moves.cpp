@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Caret moves with and without selection, by character, word, line and page.
 #include "ui/editor/caret_moves.h"
 

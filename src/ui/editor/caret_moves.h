@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Caret movement with its three ways of selecting (none, stream, column) and
 // the editor's selection modes (normal, column, whole lines).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Marking edited and saved lines in the gutter.
 #include "ui/editor/change_marks.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Per-line state kept in line markers, so that it moves with the lines:
 // the change marks (unsaved or saved) and the lines the user edited.

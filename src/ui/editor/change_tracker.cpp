@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeping a reported edit until it is made, then marking the lines it changed.
 #include "ui/editor/change_tracker.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Change tracking: the change marks of the lines that edits changed. Scintilla
 // reports an edit before it makes it, so the edit is kept until it is made

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor's text on the clipboard: the plain text for every program, and
 // beside it the exact bytes in a format of the editor's own, so that a cut or

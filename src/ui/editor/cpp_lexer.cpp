@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The C/C++ lexer's colours and font on the editor.
 #include "ui/editor/cpp_lexer.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The C/C++ syntax colouring of the editor (SynCppSyn1): comments green
 // italic, preprocessor lines fuchsia bold, identifiers black bold, reserved

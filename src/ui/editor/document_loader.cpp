@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading on the window's side: the new document made and its room reserved,
 // the worker fed, the finished document given its table of line marks.
 #include "ui/editor/document_loader.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A new document for the editor, made while the window goes on showing the
 // old one: the window's thread makes the document and reserves its room (the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editing commands of the key table that Scintilla lacks.
 #include "ui/editor/edit_commands.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editing commands that Scintilla does not have in the editor's form:
 // smart Tab, auto-indented line breaks, Backspace at the indentation and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loading worker: pieces into a document through Scintilla's loader, and
 // documents let go of, on a thread of its own.
 #include "ui/editor/fill_worker.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The worker thread of loading: it takes the pieces of a text into a new
 // document through Scintilla's loader, and lets go of documents no view shows

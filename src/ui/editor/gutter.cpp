@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gutter's columns and the pictures of its markers.
 #include "ui/editor/gutter.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The gutter left of the text: bookmarks, line numbers, change marks, a
 // separator and an (empty) fold column, and the line markers behind them.

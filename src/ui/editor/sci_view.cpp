@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The typed Scintilla view: positions, lines, text and selection.
 #include "ui/editor/sci_view.h"
 

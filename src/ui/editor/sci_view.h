@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one way the editor layer reaches Scintilla: a typed view of its
 // messages (positions, lines, columns and selections with their virtual

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scintilla's document loader (SCI_CREATELOADER), declared as Scintilla
 // declares it: QScintilla does not install the header. It is the same type

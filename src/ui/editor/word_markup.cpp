@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Marking the occurrences of a word on the lines on screen.
 #include "ui/editor/word_markup.h"
 

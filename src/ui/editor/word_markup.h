@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Marking every occurrence of a word (Alt+M). Only the lines on screen are
 // marked, again after each scroll or change, so the cost follows the size of

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ends every program a Windows test program started when the test program
 // ends, however it ends (a failed assertion, the watchdog's exit): a console
 // left waiting for a key would otherwise hold the test's output open, and the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Starting the test child (windows_test_child.exe, beside the test program)
 // and reading what it recorded: its working directory, whether it had a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Real files and folders for the Windows tests, named in UTF-8 as the program
 // names them and reached through the wide (UTF-16) Windows calls.

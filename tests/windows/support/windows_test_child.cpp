@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A child program for the process and command-line tests: it records how it
 // was started and ends with the status it is told to.
 //
