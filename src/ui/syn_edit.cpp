@@ -200,7 +200,8 @@ void TSynEdit::LinesClear() {
     ProgramEdit edit(programEdits_);
     view_.Send(SCI_CLEARALL);
   }
-  changes_.Drop();
+  // The clearing is a step of the undo history like any other.
+  FlushChangeMarks();
   styling_.Reset();
   ForgetLineState();
   noLines_ = true;
@@ -354,15 +355,22 @@ void TSynEdit::OnModified(int position, int type, int length) {
   if (insert) styling_.Inserted(position, length);
   else styling_.Deleted(position, length);
   if (undoOrRedo) undoRedoSeen_ = true;
-  // Undo and redo put back text as it was: it is changed, but not edited.
-  const bool byUser = programEdits_ == 0 && !undoOrRedo;
-  changes_.Reported(insert ? editor::EditKind::Insertion : editor::EditKind::Deletion, position, length, byUser);
+  changes_.Reported(insert ? editor::EditKind::Insertion : editor::EditKind::Deletion, position, length,
+                    OriginOf(type));
   if (insert) {
     noLines_ = false;
     markup_.Inserted(position, length);
   } else {
     markup_.Deleted(position, length);
   }
+}
+
+editor::EditOrigin TSynEdit::OriginOf(int modificationType) const {
+  using editor::EditOrigin;
+  if (modificationType & SC_PERFORMED_UNDO) return EditOrigin::Undo;
+  if (modificationType & SC_PERFORMED_REDO) return EditOrigin::Redo;
+  if (trimming_) return EditOrigin::Trim;
+  return programEdits_ > 0 ? EditOrigin::Program : EditOrigin::User;
 }
 
 void TSynEdit::OnUiUpdated() {
@@ -396,15 +404,41 @@ void TSynEdit::CheckCaretLine() {
 }
 
 void TSynEdit::TrimTrailingBlanks(int line) {
-  if (!changes_.IsEdited(line)) return;
+  // While something can be redone the text stays as the undo left it: a
+  // trim would be a new edit, and take the redo away.
+  if (!changes_.IsEdited(line) || view_.Send(SCI_CANREDO)) return;
   const long start = view_.LineStart(line);
   const long end = view_.LineEnd(line);
   long keep = end;
   while (keep > start && editor::IsBlank(view_.CharAt(keep - 1))) --keep;
-  if (keep < end) {
+  if (keep == end) return;
+  EndTypingRun();
+  {
+    // A step of its own, which undo and redo join to the edit before it.
+    editor::UndoStep step(view_);
+    trimming_ = true;
     view_.Send(SCI_DELETERANGE, keep, end - keep);
-    FlushChangeMarks();
+    trimming_ = false;
   }
+  FlushChangeMarks();
+}
+
+void TSynEdit::UndoWithTrims() {
+  // Trims first, then the edit before them.
+  do {
+    if (!view_.Send(SCI_CANUNDO)) return;
+    view_.Send(SCI_UNDO);
+    FlushChangeMarks();
+  } while (changes_.AtTrim());
+}
+
+void TSynEdit::RedoWithTrims() {
+  // The edit, then the trims that follow it.
+  do {
+    if (!view_.Send(SCI_CANREDO)) return;
+    view_.Send(SCI_REDO);
+    FlushChangeMarks();
+  } while (changes_.AtTrim());
 }
 
 }  // namespace csedit

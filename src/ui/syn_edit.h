@@ -151,8 +151,13 @@ class TSynEdit : public QsciScintilla, public LineStore {
   // After a user action: leaving an edited line drops its trailing blanks;
   // the bracket pair and the word marks follow the caret.
   void AfterUserAction();
+  editor::EditOrigin OriginOf(int modificationType) const;
   void CheckCaretLine();
+  // Drops the trailing blanks of an edited line, as an undo step that undo
+  // and redo take together with the edit before it.
   void TrimTrailingBlanks(int line);
+  void UndoWithTrims();
+  void RedoWithTrims();
   void ForgetLineState();
   void FitLineNumbers();
 
@@ -169,6 +174,7 @@ class TSynEdit : public QsciScintilla, public LineStore {
   bool noLines_ = true;
   bool loading_ = false;      // inside BeginLoad..EndLoad
   int programEdits_ = 0;      // changes made by the program, not the user
+  bool trimming_ = false;     // inside TrimTrailingBlanks
   bool undoRedoSeen_ = false;  // since the caret line was last checked
   bool checkQueued_ = false;
   editor::LineTracker<1> caretLine_;  // the line the caret was last seen on

@@ -85,8 +85,6 @@ constexpr MessageBinding kMessages[] = {
     {Command::Copy, B::SCI_COPY},
     {Command::Cut, B::SCI_CUT},
     {Command::Paste, B::SCI_PASTE},
-    {Command::Undo, B::SCI_UNDO},
-    {Command::Redo, B::SCI_REDO},
 };
 
 bool IsPrintable(const QString& text) { return !text.isEmpty() && text.at(0).isPrint(); }
@@ -261,6 +259,8 @@ bool TSynEdit::RunEditing(Command command) {
   switch (command) {
     case Command::DeleteLastChar: editor::DeleteLastChar(view_); return true;
     case Command::DeleteLine: editor::DeleteCaretLine(view_); return true;
+    case Command::Undo: UndoWithTrims(); return true;
+    case Command::Redo: RedoWithTrims(); return true;
     case Command::LineBreak: editor::BreakLine(view_, true); return true;
     case Command::InsertLine: editor::BreakLine(view_, false); return true;
     case Command::Tab: editor::InsertSmartTab(view_); return true;
