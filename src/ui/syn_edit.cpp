@@ -352,6 +352,7 @@ void TSynEdit::OnModified(int position, int type, int length) {
   if (loading_ || !(type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))) return;
   const bool insert = (type & SC_MOD_BEFOREINSERT) != 0;
   const bool undoOrRedo = (type & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO)) != 0;
+  if (insert && nulPaste_) nulPaste_->Inserted(position, length);
   if (insert) styling_.Inserted(position, length);
   else styling_.Deleted(position, length);
   if (undoOrRedo) undoRedoSeen_ = true;

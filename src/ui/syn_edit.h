@@ -18,6 +18,7 @@
 #include "ui/editor/brackets.h"
 #include "ui/editor/caret_moves.h"
 #include "ui/editor/change_tracker.h"
+#include "ui/editor/clipboard_bytes.h"
 #include "ui/editor/document_loader.h"
 #include "core/editing/key_table.h"
 #include "core/editing/line_tracker.h"
@@ -131,6 +132,10 @@ class TSynEdit : public QsciScintilla, public LineStore {
   // with the line break before them and reach the clipboard as whole lines.
   bool RunOnLastLines(editor::Command command);
   void TypeCharacter(const QKeyEvent& e);
+  // Copy and cut (message SCI_COPY or SCI_CUT) with the exact bytes on the
+  // clipboard; nothing without a selection.
+  void CopyExactly(unsigned int message);
+  void PasteKeepingNuls();
   // Typed text replaces a whole column block and is typed once, at the caret.
   void ClearColumnBlock();
   // An empty column block is only a caret: keys act there alone.
@@ -168,6 +173,9 @@ class TSynEdit : public QsciScintilla, public LineStore {
   editor::WordMarkup markup_{view_};
   editor::BoundedStyling styling_{view_};
   editor::DocumentLoader loader_;
+  editor::ExactCopy exactCopy_;
+  // During a paste; Scintilla asks for the pasted bytes through a const function.
+  mutable std::optional<editor::NulPaste> nulPaste_;
   TSynCppSyn* lexer_ = nullptr;
   editor::NativeKeys nativeKeys_ = editor::NativeKeys::None;
 

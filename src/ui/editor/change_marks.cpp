@@ -45,6 +45,15 @@ std::vector<int> ChangeMarks::LinesWith(unsigned bit) const { return LinesWith(b
 
 std::vector<int> ChangeMarks::LinesWith(unsigned bits, int from, int to) const {
   std::vector<int> lines;
+  // Scintilla's search for the next marked line goes on to the end of the
+  // text when no line is marked: a few lines are asked one by one.
+  constexpr int kAskedOneByOne = 256;
+  if (to - from < kAskedOneByOne) {
+    for (int line = from; line <= to; ++line) {
+      if (Has(line, bits)) lines.push_back(line);
+    }
+    return lines;
+  }
   long line = view_.Send(B::SCI_MARKERNEXT, from, static_cast<long>(bits));
   while (line >= 0 && line <= to) {
     lines.push_back(static_cast<int>(line));
