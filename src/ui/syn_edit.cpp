@@ -25,6 +25,10 @@ using B = QsciScintillaBase;
 constexpr std::size_t kTypingRoomPart = 64;
 constexpr std::size_t kTypingRoomBytes = 64 * 1024;
 
+// Scintilla's cache of measured text pieces: room for the distinct words of
+// a line of a megabyte.
+constexpr unsigned long kPositionCacheEntries = 0x10000;
+
 // QScintilla's accessibility interface counts characters from the start of
 // the document on every edit and caret move, even with no screen reader: a
 // plain widget interface keeps each keystroke independent of the text's size.
@@ -85,6 +89,10 @@ TSynEdit::TSynEdit(QWidget* parent) : QsciScintilla(parent) {
             OnModified(position, type, length);
           });
   connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { OnUiUpdated(); });
+  // QScintilla counts the caret's column from the start of its line after
+  // every change for a signal the editor does not use: in a line of a
+  // megabyte that is milliseconds a key.
+  disconnect(this, SIGNAL(SCN_UPDATEUI(int)), this, SLOT(handleUpdateUI(int)));
 }
 
 TSynEdit::~TSynEdit() = default;
@@ -118,6 +126,10 @@ void TSynEdit::ApplyBaseSettings() {
   // jump into a large file paints without styling everything before it, and
   // opening one does not style the whole text in the background.
   view_.Send(SCI_SETIDLESTYLING, SC_IDLESTYLING_TOVISIBLE);
+  // Room in Scintilla's cache of measured text pieces for the pieces of a
+  // long line: it lays out the whole line after each change, and measures
+  // again every piece the cache has no room for (1,024 by default).
+  view_.Send(SCI_SETPOSITIONCACHE, kPositionCacheEntries);
 
   view_.Send(SCI_SETVIRTUALSPACEOPTIONS, SCVS_USERACCESSIBLE | SCVS_RECTANGULARSELECTION);
   view_.Send(SCI_SETCARETLINEVISIBLE, 0);

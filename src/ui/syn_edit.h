@@ -132,6 +132,8 @@ class TSynEdit : public QsciScintilla, public LineStore {
   // with the line break before them and reach the clipboard as whole lines.
   bool RunOnLastLines(editor::Command command);
   void TypeCharacter(const QKeyEvent& e);
+  // Typing at a single caret in insert mode; false for everything else.
+  bool TypeAtLoneCaret(const QString& text);
   // Copy and cut (message SCI_COPY or SCI_CUT) with the exact bytes on the
   // clipboard; nothing without a selection.
   void CopyExactly(unsigned int message);

@@ -161,12 +161,33 @@ void TSynEdit::TypeCharacter(const QKeyEvent& e) {
   if (!typingRun_.step && view_.IsRectangular() && !view_.SelectionEmpty()) blockStep.emplace(view_);
   typingRun_.typing = true;
   ClearColumnBlock();
-  // Scintilla types it: overwrite mode, the selection it replaces, blanks
-  // filling virtual space and grouped undo come with that.
-  QKeyEvent plain(QEvent::KeyPress, e.key(), Qt::NoModifier, e.text(), e.isAutoRepeat(), e.count());
-  QsciScintilla::keyPressEvent(&plain);
+  if (!TypeAtLoneCaret(e.text())) {
+    // Scintilla types it: overwrite mode, the selection it replaces, blanks
+    // filling virtual space and grouped undo come with that.
+    QKeyEvent plain(QEvent::KeyPress, e.key(), Qt::NoModifier, e.text(), e.isAutoRepeat(), e.count());
+    QsciScintilla::keyPressEvent(&plain);
+  }
   typingRun_.typing = false;
   typingRun_.end = view_.Caret().pos;
+}
+
+bool TSynEdit::TypeAtLoneCaret(const QString& text) {
+  const editor::SelPos caret = view_.Caret();
+  const bool lone = !overwriteMode() && view_.SelectionEmpty() && !view_.IsRectangular() && caret.vs == 0 &&
+                    view_.Send(SCI_GETSELECTIONS) == 1;
+  if (!lone) return false;
+  // As Scintilla types a character there, but with the line coloured before
+  // the caret is brought into view: Scintilla lays the caret's line out to
+  // do that before the lexer has coloured the new character, and then once
+  // more to paint it in its colour. Laying out a line of 100 KB takes longer
+  // than a frame.
+  const QByteArray bytes = text.toUtf8();
+  view_.SendText(SCI_ADDTEXT, static_cast<uintptr_t>(bytes.size()), bytes.constData());
+  styling_.StyleView();
+  view_.ScrollToCaret();
+  view_.RememberCaretColumn();
+  view_.ShowCaret();
+  return true;
 }
 
 void TSynEdit::ClearColumnBlock() {
