@@ -47,6 +47,7 @@ set(CSEDIT_CORE
   core/editing/indent_rules.cpp
   core/editing/key_table.cpp
   core/editing/lex_checkpoints.cpp
+  core/editing/lex_restart.cpp
   core/editing/undo_journal.cpp
   core/editing/virtual_keys.cpp
   core/completion/auto_complete_list.cpp

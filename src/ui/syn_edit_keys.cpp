@@ -182,8 +182,9 @@ bool TSynEdit::TypeAtLoneCaret(const QString& text) {
   // more to paint it in its colour. Laying out a line of 100 KB takes longer
   // than a frame.
   const QByteArray bytes = text.toUtf8();
+  const long styledEnd = view_.Send(SCI_GETENDSTYLED);
   view_.SendText(SCI_ADDTEXT, static_cast<uintptr_t>(bytes.size()), bytes.constData());
-  styling_.StyleView();
+  if (!styling_.RecolourTyped(caret.pos, bytes.size(), styledEnd)) styling_.StyleView();
   view_.ScrollToCaret();
   view_.RememberCaretColumn();
   view_.ShowCaret();
