@@ -173,8 +173,8 @@ void TSynEdit::TypeCharacter(const QKeyEvent& e) {
 
 bool TSynEdit::TypeAtLoneCaret(const QString& text) {
   const editor::SelPos caret = view_.Caret();
-  const bool lone = !overwriteMode() && view_.SelectionEmpty() && !view_.IsRectangular() && caret.vs == 0 &&
-                    view_.Send(SCI_GETSELECTIONS) == 1;
+  const bool lone = !isReadOnly() && !overwriteMode() && view_.SelectionEmpty() && !view_.IsRectangular() &&
+                    caret.vs == 0 && view_.Send(SCI_GETSELECTIONS) == 1;
   if (!lone) return false;
   // As Scintilla types a character there, but with the line coloured before
   // the caret is brought into view: Scintilla lays the caret's line out to
