@@ -119,14 +119,21 @@ TEST_F(UndoTest, TheBlanksDroppedOnLeavingALineComeBackWithTheEdit) {
   EXPECT_EQ(Saved(), "one\r\ntwo\r\n");
   Redo();
   EXPECT_EQ(editor->JoinedBytes(), "one  x\ntwo");
+}
+
+// Dropping the blanks would be a new edit and take away what can be redone.
+TEST_F(UndoTest, WhileSomethingCanBeRedoneLeavingALineKeepsItsBlanks) {
+  SetMarked(*editor, "one|\ntwo");
+  Type("a  ");
+  Key(Qt::Key_Return);
+  ASSERT_EQ(editor->JoinedBytes(), "onea\n\ntwo");
   Undo();
-  // Moving about with something to redo changes no text.
-  Key(Qt::Key_End);
-  Type(" ");
-  Undo();
+  ASSERT_EQ(Marked(*editor), "onea  |\ntwo");
   Key(Qt::Key_Down);
-  EXPECT_EQ(editor->JoinedBytes(), "one\ntwo");
-  EXPECT_EQ(Saved(), "one\r\ntwo\r\n");
+  EXPECT_EQ(editor->JoinedBytes(), "onea  \ntwo");
+  EXPECT_EQ(Saved(), "onea\r\ntwo\r\n");  // the line was edited: a save drops them
+  Redo();
+  EXPECT_EQ(editor->JoinedBytes(), "onea\n\ntwo");
 }
 
 // --- Undo all, redo all ---
