@@ -40,6 +40,7 @@ constexpr int kTypingSecondsCap = 60;
 struct Options {
   std::string bin, csedit, data, display, results, log;
   std::string huge;  // where the 1,000 MB files go; empty: not measured
+  std::string only;  // "long-lines": that benchmark alone
   int runs = 5;
 };
 
@@ -338,6 +339,71 @@ void AddTyping(Report& report, const Options& options) {
   }
 }
 
+// --- Typing into a very long line (long_line_bench) ---
+
+constexpr int kLongLineKeys = 5;
+// One frame at 60 Hz.
+constexpr double kLongLineTargetMs = 16;
+
+struct LongLineFile {
+  const char* name;
+  const char* label;
+  bool hasTarget;
+};
+
+const LongLineFile kLongLineFiles[] = {
+    {"cs_100kb_one_line.cs", "100 KB", true},
+    {"cs_1mb_one_line.cs", "1 MB", false},
+};
+
+// Each key of each run, and the medians of the runs.
+struct LongLineRuns {
+  std::vector<double> runMedians, runCpuMedians;
+  std::vector<std::string> keys;  // one text per run
+};
+
+LongLineRuns RunLongLine(const Options& options, const std::string& mode, const std::string& file,
+                         const std::string& where) {
+  LongLineRuns runs;
+  for (int run = 0; run < options.runs; ++run) {
+    auto values = ParseRuns(Capture({options.bin + "/long_line_bench", mode, file, where,
+                                     std::to_string(kLongLineKeys)},
+                                    options));
+    runs.runMedians.push_back(Median(values["key_ms"]));
+    runs.runCpuMedians.push_back(Median(values["key_cpu_ms"]));
+    runs.keys.push_back(JoinRuns(values["key_ms"], "%.1f"));
+  }
+  return runs;
+}
+
+void AddLongLines(Report& report, const Options& options) {
+  for (const LongLineFile& file : kLongLineFiles) {
+    for (const char* where : {"end", "middle"}) {
+      const std::string path = options.data + "/" + file.name;
+      const LongLineRuns ours = RunLongLine(options, "csedit", path, where);
+      const LongLineRuns bound = RunLongLine(options, "bound", path, where);
+      const std::string label = std::string("a key at the ") + where + " of a " + file.label + " line";
+      const double median = Median(ours.runMedians);
+      const double boundMedian = Median(bound.runMedians);
+      Row row{label + ": key to painted, idle window", Format("%.1f ms", median), Format("%.1f ms", boundMedian),
+              Ratio(median / boundMedian), file.hasTarget ? Format("≤ %.0f ms", kLongLineTargetMs) : "—"};
+      row.hasTarget = file.hasTarget;
+      row.ok = median <= kLongLineTargetMs;
+      report.rows.push_back(row);
+      Row cpu{label + ": CPU time", Format("%.1f ms", Median(ours.runCpuMedians)),
+              Format("%.1f ms", Median(bound.runCpuMedians)),
+              Ratio(Median(ours.runCpuMedians) / Median(bound.runCpuMedians)), "—"};
+      cpu.hasTarget = false;
+      report.rows.push_back(cpu);
+      for (const auto& [who, runs] : {std::pair{"csedit", &ours}, std::pair{"lower bound", &bound}}) {
+        std::string keys;
+        for (const std::string& run : runs->keys) keys += (keys.empty() ? "" : "; ") + run;
+        report.runs.push_back(label + ", " + who + ", each key of each run (ms): " + keys);
+      }
+    }
+  }
+}
+
 // --- Far jumps, typing after them, save and re-read (jump_bench) ---
 
 constexpr int kBoundJumpRuns = 3;  // the bound colours all text before a far view: tens of seconds
@@ -590,7 +656,7 @@ Options ParseOptions(int argc, char** argv) {
   std::map<std::string, std::string*> texts = {{"--bin", &options.bin},         {"--csedit", &options.csedit},
                                                {"--data", &options.data},       {"--display", &options.display},
                                                {"--results", &options.results}, {"--log", &options.log},
-                                               {"--huge", &options.huge}};
+                                               {"--huge", &options.huge},       {"--only", &options.only}};
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string name = argv[i];
     if (name == "--runs") {
@@ -601,10 +667,61 @@ Options ParseOptions(int argc, char** argv) {
       throw std::runtime_error("unknown option " + name);
     }
   }
+  if (!options.only.empty() && options.only != "long-lines") throw std::runtime_error("unknown --only " + options.only);
   for (auto& [name, value] : texts) {
-    if (value->empty() && name != "--huge") throw std::runtime_error("missing " + name);
+    if (value->empty() && name != "--huge" && name != "--only") throw std::runtime_error("missing " + name);
   }
   return options;
+}
+
+std::string LongLinesNote() {
+  return "long lines (`bench/long_line_bench`, each run a fresh process): the window opened on a file whose "
+         "only line is 100 KB or 1 MB of C# statements (`make_data`), the caret put at the end or in the "
+         "middle of that line (SCI_GOTOPOS) and left until the window is idle, then " +
+         std::to_string(kLongLineKeys) +
+         " single keys (QTest::keyClick of a letter), each timed as a far jump is: from the key event "
+         "until the lines on screen are styled and the CPU time grows by less than 5 ms within 0.25 s. "
+         "The figure is the median over the runs of each run's median key; every key is listed below. "
+         "csedit: the editor of the real main window that opened the file itself; reference: the tuned "
+         "QsciScintilla of `lower_bound` with the same file.";
+}
+
+// Every benchmark.
+void RunAll(Report& report, bench::LaunchTimer& timer, const Options& options,
+            const std::function<void(const char*)>& step) {
+  step("opening the 100 MB CR LF file");
+  AddOpen(report, timer, options, options.data + "/cs_100mb_crlf.cs", "100 MB CR LF", OpenTargets{1.3, 2.5});
+  step("start-up without a file");
+  AddStartUp(report, timer, options);
+  step("saving");
+  AddSave(report, options);
+  step("Windows-1251 conversion");
+  AddCp1251(report, options);
+  step("typing");
+  AddTyping(report, options);
+  step("typing into long lines");
+  AddLongLines(report, options);
+  step("opening the other files");
+  AddOpen(report, timer, options, options.data + "/cs_100mb_lf.cs", "100 MB LF", std::nullopt);
+  AddOpen(report, timer, options, options.data + "/cs_20mb_crlf.cs", "20 MB CR LF", std::nullopt);
+  AddOpen(report, timer, options, options.data + "/cs_1mb_crlf.cs", "1 MB CR LF", std::nullopt);
+  step("far jumps, saving and reading again at 1 and 100 MB");
+  JumpRuns jumps1 = RunJumps(options, "csedit", options.data + "/cs_1mb_lf.cs", options.runs);
+  JumpRuns jumps100 = RunJumps(options, "csedit", options.data + "/cs_100mb_lf.cs", options.runs);
+  JumpRuns bound100 = RunJumps(options, "bound", options.data + "/cs_100mb_lf.cs", kBoundJumpRuns);
+  AddJumpRows(report, "100 MB LF", jumps100, &bound100);
+  std::vector<std::pair<std::string, JumpRuns>> sizes = {{"1 MB", jumps1}, {"100 MB", jumps100}};
+  if (!options.huge.empty()) {
+    step("the 1,000 MB files");
+    const std::string huge = options.huge + "/cs_1000mb_lf.cs";
+    MakeHugeFile(options, huge, "lf");
+    AddOpen(report, timer, options, huge, "1,000 MB LF", OpenTargets{1.0, 2.1});
+    JumpRuns jumps1000 = RunJumps(options, "csedit", huge, kHugeRuns);
+    AddJumpRows(report, "1,000 MB LF", jumps1000, nullptr);
+    sizes.push_back({"1,000 MB", jumps1000});
+    std::remove(huge.c_str());
+  }
+  AddGrowth(report, sizes);
 }
 
 }  // namespace
@@ -618,37 +735,12 @@ int main(int argc, char** argv) {
     report.loadBefore = LoadAverage();
     auto step = [](const char* what) { std::cerr << "bench: " << what << "\n"; };
 
-    step("opening the 100 MB CR LF file");
-    AddOpen(report, timer, options, options.data + "/cs_100mb_crlf.cs", "100 MB CR LF", OpenTargets{1.3, 2.5});
-    step("start-up without a file");
-    AddStartUp(report, timer, options);
-    step("saving");
-    AddSave(report, options);
-    step("Windows-1251 conversion");
-    AddCp1251(report, options);
-    step("typing");
-    AddTyping(report, options);
-    step("opening the other files");
-    AddOpen(report, timer, options, options.data + "/cs_100mb_lf.cs", "100 MB LF", std::nullopt);
-    AddOpen(report, timer, options, options.data + "/cs_20mb_crlf.cs", "20 MB CR LF", std::nullopt);
-    AddOpen(report, timer, options, options.data + "/cs_1mb_crlf.cs", "1 MB CR LF", std::nullopt);
-    step("far jumps, saving and reading again at 1 and 100 MB");
-    JumpRuns jumps1 = RunJumps(options, "csedit", options.data + "/cs_1mb_lf.cs", options.runs);
-    JumpRuns jumps100 = RunJumps(options, "csedit", options.data + "/cs_100mb_lf.cs", options.runs);
-    JumpRuns bound100 = RunJumps(options, "bound", options.data + "/cs_100mb_lf.cs", kBoundJumpRuns);
-    AddJumpRows(report, "100 MB LF", jumps100, &bound100);
-    std::vector<std::pair<std::string, JumpRuns>> sizes = {{"1 MB", jumps1}, {"100 MB", jumps100}};
-    if (!options.huge.empty()) {
-      step("the 1,000 MB files");
-      const std::string huge = options.huge + "/cs_1000mb_lf.cs";
-      MakeHugeFile(options, huge, "lf");
-      AddOpen(report, timer, options, huge, "1,000 MB LF", OpenTargets{1.0, 2.1});
-      JumpRuns jumps1000 = RunJumps(options, "csedit", huge, kHugeRuns);
-      AddJumpRows(report, "1,000 MB LF", jumps1000, nullptr);
-      sizes.push_back({"1,000 MB", jumps1000});
-      std::remove(huge.c_str());
+    if (options.only == "long-lines") {
+      step("typing into long lines");
+      AddLongLines(report, options);
+    } else {
+      RunAll(report, timer, options, step);
     }
-    AddGrowth(report, sizes);
 
     report.loadAfter = LoadAverage();
     report.notes = {
@@ -659,7 +751,7 @@ int main(int argc, char** argv) {
             "quiet 0.5 s begins. Reference: `bench/lower_bound` timed the same way: it reads the file, "
             "hands it to a QsciScintilla with QsciLexerCPP (folding off) in one SCI_SETTEXT (undo "
             "collection off, SCI_SETIDLESTYLING to visible, a plain QAccessibleWidget for the editor "
-            "class, SCI_SETMODEVENTMASK before-insert/before-delete, the editor's font and gutter) and "
+            "class, SCI_SETMODEVENTMASK before-insert/before-delete, a position cache of 65,536 pieces, the editor's font and gutter) and "
             "shows it maximised. "
             "One warm-up launch of each is not counted; launches alternate.",
         "peak resident memory: VmHWM of csedit just before it is ended, against the file's size.",
@@ -689,12 +781,14 @@ int main(int argc, char** argv) {
             "Longest stall: the greatest lateness of a 2 ms timer of the same event loop during the step, "
             "that is the longest the window could not paint. The 1,000 MB file is made in the folder given "
             "to `--huge` and removed afterwards.",
+        LongLinesNote(),
         "typing: 1,000 key presses (QTest::keyClick of letters, digits and blanks) at the end of the "
             "100 MB document, with QApplication::processEvents() after each so every key is painted, "
             "under the same Xvfb, once the text is styled up to the caret; a run stops after 60 s and "
             "then counts the keys sent so far; csedit: the editor of the real main window that opened the file "
             "itself; reference: the tuned QsciScintilla of `lower_bound`. Each run is a fresh process.",
     };
+    if (options.only == "long-lines") report.notes = {LongLinesNote()};
     Print(report);
     for (const std::string& line : Machine()) std::cout << line << "\n";
     WriteMarkdown(report, options);

@@ -33,129 +33,24 @@
 
 #include "bench_util.h"
 #include "bench_window.h"
+#include "settle.h"
 #include "core/program/program_state.h"
 #include "ui/unit1.h"
 
 namespace {
 
-constexpr double kQuietSeconds = 0.25;      // no work for this long: idle
-constexpr double kQuietCpuSeconds = 0.005;  // what counts as no work
-constexpr double kGiveUpSeconds = 300;
-constexpr int kFineStepMs = 2;
-constexpr int kCoarseStepMs = 25;
+using bench::kGiveUpSeconds;
+using bench::PeakResidentMegabytes;
+using bench::ProcessCpuSeconds;
+using bench::Settled;
+using bench::StallWatch;
+using bench::Timed;
+using bench::WaitUntilSettled;
+
 // Where the scroll bar is clicked and the bookmark is put: far from the
 // start, and far enough from the end that Ctrl+End has not coloured it.
 constexpr double kScrollBarClickAt = 0.95;
 constexpr double kBookmarkAt = 0.75;
-
-double ProcessCpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return now.tv_sec + now.tv_nsec / 1e9;
-}
-
-double PeakResidentMegabytes() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) * 1024 / 1e6;
-  }
-  return 0;
-}
-
-// During a handler that gives the event loop turns of its own (long file
-// work), the longest gap between the ticks of a short timer, less its
-// interval: how long the window could not paint. Stopped once the event is
-// handled, so that its own ticks do not count against the idle test.
-class StallWatch {
- public:
-  StallWatch() {
-    timer_.setInterval(kTickMs);
-    timer_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      longest_ = std::max(longest_, bench::SecondsSince(lastTick_));
-      lastTick_ = bench::Clock::now();
-    });
-  }
-  void Start() {
-    longest_ = 0;
-    lastTick_ = bench::Clock::now();
-    timer_.start();
-  }
-  double Stop() {
-    timer_.stop();
-    return std::max(0.0, std::max(longest_, bench::SecondsSince(lastTick_)) - kTickMs / 1000.0);
-  }
-
- private:
-  static constexpr int kTickMs = 2;
-  QTimer timer_;
-  bench::Clock::time_point lastTick_;
-  double longest_ = 0;
-};
-
-// The end of the last line on screen.
-long VisibleEnd(QsciScintilla& editor) {
-  const long first = editor.SendScintilla(QsciScintilla::SCI_GETFIRSTVISIBLELINE);
-  const long lines = editor.SendScintilla(QsciScintilla::SCI_LINESONSCREEN);
-  const long last = editor.SendScintilla(QsciScintilla::SCI_DOCLINEFROMVISIBLE, first + lines);
-  return editor.SendScintilla(QsciScintilla::SCI_GETLINEENDPOSITION, last);
-}
-
-struct Settled {
-  double seconds = -1;  // from the start until the screen was styled and quiet
-  double cpuSeconds = 0;
-  double longestStallSeconds = 0;  // the longest the event loop was held up
-};
-
-// Handles the pending events; returns how long that took.
-double HandleEvents() {
-  const bench::Clock::time_point before = bench::Clock::now();
-  QApplication::processEvents(QEventLoop::AllEvents);
-  return bench::SecondsSince(before);
-}
-
-// Handles events until the text on screen is styled and the process has done
-// no work for kQuietSeconds; the time reported is where that quiet began.
-Settled WaitUntilSettled(QsciScintilla& editor, bench::Clock::time_point start, double cpuStart) {
-  Settled settled;
-  double quietSince = -1, cpuAtQuiet = 0;
-  while (bench::SecondsSince(start) < kGiveUpSeconds) {
-    settled.longestStallSeconds = std::max(settled.longestStallSeconds, HandleEvents());
-    const double now = bench::SecondsSince(start);
-    const double cpu = ProcessCpuSeconds();
-    const bool styled = editor.SendScintilla(QsciScintilla::SCI_GETENDSTYLED) >= VisibleEnd(editor);
-    if (!styled || (quietSince >= 0 && cpu - cpuAtQuiet > kQuietCpuSeconds)) {
-      quietSince = -1;
-    }
-    if (styled && quietSince < 0) {
-      quietSince = now;
-      cpuAtQuiet = cpu;
-    }
-    if (quietSince >= 0 && now - quietSince >= kQuietSeconds) {
-      settled.seconds = quietSince;
-      settled.cpuSeconds = cpuAtQuiet - cpuStart;
-      return settled;
-    }
-    // Fine steps until the quiet may begin, coarse ones while it lasts: on
-    // this kind of virtual machine every sleep and wake-up costs the process
-    // CPU time, and 2 ms steps alone would eat the 5 ms that count as quiet.
-    QTest::qSleep(quietSince < 0 ? kFineStepMs : kCoarseStepMs);
-  }
-  return {};
-}
-
-Settled Timed(QsciScintilla& editor, const std::function<void()>& action) {
-  static StallWatch watch;
-  const double cpuStart = ProcessCpuSeconds();
-  const bench::Clock::time_point start = bench::Clock::now();
-  watch.Start();
-  action();
-  const double duringAction = watch.Stop();
-  Settled settled = WaitUntilSettled(editor, start, cpuStart);
-  settled.longestStallSeconds = std::max(settled.longestStallSeconds, duringAction);
-  return settled;
-}
 
 void Key(QsciScintilla& editor, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QTest::keyClick(&editor, key, modifiers);

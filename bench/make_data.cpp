@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 csedit developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the benchmark's input files: C#-like source text of several sizes
-// with CR LF and with LF breaks, and C# text with Russian comments and strings
-// in Windows-1251. The text is pseudo-random but the same on every run.
+// with CR LF and with LF breaks, C# text with Russian comments and strings
+// in Windows-1251, and C# statements all on one line of 100 KB and of 1 MB.
+// The text is pseudo-random but the same on every run.
 //
 //   make_data OUT_FOLDER
 //   make_data --one PATH MEGABYTES lf|crlf|cp1251   (one file, e.g. 1,000 MB in /tmp)
@@ -19,7 +20,7 @@ namespace {
 
 constexpr std::size_t kMegabyte = 1000 * 1000;
 // Raise when the text changes, so that older data is made again.
-constexpr const char* kStampName = ".made-by-make_data-1";
+constexpr const char* kStampName = ".made-by-make_data-2";
 
 // Small deterministic generator (xorshift); the files must not change between runs.
 class Random {
@@ -205,6 +206,40 @@ bool WriteFile(const std::string& path, std::size_t size, std::string_view lineB
   return static_cast<bool>(out.flush());
 }
 
+// C# statements on one line until the file reaches its size, ending with a
+// line break: minified code, with no line comment that would make the rest of
+// the line one comment.
+bool WriteOneLine(const std::string& path, std::size_t size, std::uint64_t seed) {
+  Random random(seed);
+  auto words = [&random](int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += (i > 0 ? " " : "") + random.Pick(kEnglish);
+    return text;
+  };
+  std::string line;
+  line.reserve(size);
+  while (line.size() + 2 < size) {
+    const std::string field = random.Pick(kFields) + std::to_string(random.Below(100));
+    switch (random.Below(6)) {
+      case 0: line += random.Pick(kTypes) + " " + field + " = " + std::to_string(random.Below(1000)) + ";"; break;
+      case 1: line += "string " + field + " = \"" + words(4) + "\";"; break;
+      case 2:
+        line += "if (values[i] % " + std::to_string(2 + random.Below(7)) + " == 0) sum += values[i] * " +
+                std::to_string(random.Below(100)) + ";";
+        break;
+      case 3: line += "Console.WriteLine(\"" + words(3) + ": {0}\", " + field + ");"; break;
+      case 4: line += "for (int i = 0; i < limit; i++) { total += " + field + "; }"; break;
+      default: line += "/* " + words(5) + " */"; break;
+    }
+    line += ' ';
+  }
+  line.resize(size - 2);
+  line += "\r\n";
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(line.data(), static_cast<std::streamsize>(line.size()));
+  return static_cast<bool>(out.flush());
+}
+
 }  // namespace
 
 // One file of the given size: C# text with LF or CR LF breaks, or C# text
@@ -238,25 +273,33 @@ int main(int argc, char** argv) {
     std::size_t megabytes;
     const char* lineBreak;
     bool russian;
+    std::size_t oneLineBytes = 0;
   };
+  constexpr std::size_t kOneLine = 0;  // not megabytes: the size in bytes of a one-line file
   const Job jobs[] = {
       {"cs_1mb_crlf.cs", 1, "\r\n", false},   {"cs_20mb_crlf.cs", 20, "\r\n", false},
       {"cs_100mb_crlf.cs", 100, "\r\n", false}, {"cs_1mb_lf.cs", 1, "\n", false},
       {"cs_20mb_lf.cs", 20, "\n", false},     {"cs_100mb_lf.cs", 100, "\n", false},
       {"cyr_100mb_cp1251.cs", 100, "\r\n", true},
+      {"cs_100kb_one_line.cs", kOneLine, "", false, 100 * 1000},
+      {"cs_1mb_one_line.cs", kOneLine, "", false, 1000 * 1000},
   };
+  auto bytesOf = [](const Job& job) { return job.megabytes == kOneLine ? job.oneLineBytes : job.megabytes * kMegabyte; };
   namespace fs = std::filesystem;
   const fs::path stamp = fs::path(folder) / kStampName;
   bool upToDate = fs::exists(stamp);
   for (const Job& job : jobs) {
     std::error_code error;
-    upToDate = upToDate && fs::file_size(fs::path(folder) / job.name, error) == job.megabytes * kMegabyte;
+    upToDate = upToDate && fs::file_size(fs::path(folder) / job.name, error) == bytesOf(job);
   }
   if (upToDate) return 0;
   fs::remove(stamp);
   for (const Job& job : jobs) {
     const std::string path = folder + "/" + job.name;
-    if (!WriteFile(path, job.megabytes * kMegabyte, job.lineBreak, job.russian, 0x5eed0000 + job.megabytes)) {
+    const bool written = job.megabytes == kOneLine
+                             ? WriteOneLine(path, job.oneLineBytes, 0x5eed1000 + job.oneLineBytes)
+                             : WriteFile(path, bytesOf(job), job.lineBreak, job.russian, 0x5eed0000 + job.megabytes);
+    if (!written) {
       std::cerr << "make_data: cannot write " << path << "\n";
       return 1;
     }

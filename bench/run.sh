@@ -5,6 +5,8 @@
 # display of their own and writes bench/RESULTS.md.
 #   bash bench/run.sh            (RUNS=7 bash bench/run.sh for more runs)
 #   HUGE=/tmp bash bench/run.sh  (also the 1,000 MB files, made in /tmp and removed after)
+#   ONLY=long-lines bash bench/run.sh  (that benchmark alone; its table goes to
+#                                       build/bench/RESULTS-long-lines.md)
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -34,6 +36,12 @@ display=:$(head -n1 "$number_file")
 
 huge_options=()
 [[ -n ${HUGE:-} ]] && huge_options=(--huge "$HUGE")
+results=$root/bench/RESULTS.md
+only_options=()
+if [[ -n ${ONLY:-} ]]; then
+  only_options=(--only "$ONLY")
+  results=$build/RESULTS-$ONLY.md
+fi
 
 "$build/bench/bench_driver" --bin "$build/bench" --csedit "$build/src/csedit" --data "$data" \
-  --display "$display" --runs "$runs" --results "$root/bench/RESULTS.md" --log "$log" "${huge_options[@]}"
+  --display "$display" --runs "$runs" --results "$results" --log "$log" "${huge_options[@]}" "${only_options[@]}"

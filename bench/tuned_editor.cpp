@@ -76,6 +76,9 @@ QsciScintilla* MakeTunedEditor(QWidget* parent) {
   // levels back to the start of the text after a change at its end.
   editor->SendScintilla(QsciScintilla::SCI_SETPROPERTY, "fold", "0");
   editor->SendScintilla(QsciScintilla::SCI_SETIDLESTYLING, QsciScintilla::SC_IDLESTYLING_TOVISIBLE);
+  // Room in the cache of measured text pieces for those of a long line,
+  // which is laid out whole after each change (1,024 by default).
+  editor->SendScintilla(QsciScintilla::SCI_SETPOSITIONCACHE, 0x10000);
   // Gutter: marks, line numbers, change bar.
   editor->setMarginsFont(font);
   editor->setMarginType(0, QsciScintilla::SymbolMargin);

@@ -5,7 +5,7 @@
 // the C/C++ lexer, the editor's font and gutter, and the tuning an editor can
 // apply (no undo record of the load, styling of the visible part only, no
 // accessibility bookkeeping, only the modification notices that change
-// tracking needs).
+// tracking needs, room for the measured pieces of long lines).
 #include <Qsci/qsciscintilla.h>
 
 #include <string>

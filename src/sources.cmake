@@ -49,6 +49,8 @@ set(CSEDIT_CORE
   core/editing/indent_rules.cpp
   core/editing/key_table.cpp
   core/editing/lex_checkpoints.cpp
+  core/editing/lex_restart.cpp
+  core/editing/undo_journal.cpp
   core/editing/virtual_keys.cpp
   core/completion/auto_complete_list.cpp
   core/completion/case_match.cpp

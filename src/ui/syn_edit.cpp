@@ -28,6 +28,10 @@ using B = QsciScintillaBase;
 constexpr std::size_t kTypingRoomPart = 64;
 constexpr std::size_t kTypingRoomBytes = 64 * 1024;
 
+// Scintilla's cache of measured text pieces: room for the distinct words of
+// a line of a megabyte.
+constexpr unsigned long kPositionCacheEntries = 0x10000;
+
 // QScintilla's accessibility interface counts characters from the start of
 // the document on every edit and caret move, even with no screen reader: a
 // plain widget interface keeps each keystroke independent of the text's size.
@@ -88,6 +92,10 @@ TSynEdit::TSynEdit(QWidget* parent) : QsciScintilla(parent) {
             OnModified(position, type, length);
           });
   connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { OnUiUpdated(); });
+  // QScintilla counts the caret's column from the start of its line after
+  // every change for a signal the editor does not use: in a line of a
+  // megabyte that is milliseconds a key.
+  disconnect(this, SIGNAL(SCN_UPDATEUI(int)), this, SLOT(handleUpdateUI(int)));
 }
 
 TSynEdit::~TSynEdit() {
@@ -125,6 +133,10 @@ void TSynEdit::ApplyBaseSettings() {
   // jump into a large file paints without styling everything before it, and
   // opening one does not style the whole text in the background.
   view_.Send(SCI_SETIDLESTYLING, SC_IDLESTYLING_TOVISIBLE);
+  // Room in Scintilla's cache of measured text pieces for the pieces of a
+  // long line: it lays out the whole line after each change, and measures
+  // again every piece the cache has no room for (1,024 by default).
+  view_.Send(SCI_SETPOSITIONCACHE, kPositionCacheEntries);
 
   view_.Send(SCI_SETVIRTUALSPACEOPTIONS, SCVS_USERACCESSIBLE | SCVS_RECTANGULARSELECTION);
   view_.Send(SCI_SETCARETLINEVISIBLE, 0);
@@ -207,7 +219,8 @@ void TSynEdit::LinesClear() {
     ProgramEdit edit(programEdits_);
     view_.Send(SCI_CLEARALL);
   }
-  changes_.Drop();
+  // The clearing is a step of the undo history like any other.
+  FlushChangeMarks();
   styling_.Reset();
   ForgetLineState();
   noLines_ = true;
@@ -353,18 +366,26 @@ void TSynEdit::OnModified(int position, int type, int length) {
   if (loading_ || !(type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))) return;
   const bool insert = (type & SC_MOD_BEFOREINSERT) != 0;
   const bool undoOrRedo = (type & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO)) != 0;
+  if (insert && nulPaste_) nulPaste_->Inserted(position, length);
   if (insert) styling_.Inserted(position, length);
   else styling_.Deleted(position, length);
   if (undoOrRedo) undoRedoSeen_ = true;
-  // Undo and redo put back text as it was: it is changed, but not edited.
-  const bool byUser = programEdits_ == 0 && !undoOrRedo;
-  changes_.Reported(insert ? editor::EditKind::Insertion : editor::EditKind::Deletion, position, length, byUser);
+  changes_.Reported(insert ? editor::EditKind::Insertion : editor::EditKind::Deletion, position, length,
+                    OriginOf(type));
   if (insert) {
     noLines_ = false;
     markup_.Inserted(position, length);
   } else {
     markup_.Deleted(position, length);
   }
+}
+
+editor::EditOrigin TSynEdit::OriginOf(int modificationType) const {
+  using editor::EditOrigin;
+  if (modificationType & SC_PERFORMED_UNDO) return EditOrigin::Undo;
+  if (modificationType & SC_PERFORMED_REDO) return EditOrigin::Redo;
+  if (trimming_) return EditOrigin::Trim;
+  return programEdits_ > 0 ? EditOrigin::Program : EditOrigin::User;
 }
 
 void TSynEdit::OnUiUpdated() {
@@ -398,15 +419,41 @@ void TSynEdit::CheckCaretLine() {
 }
 
 void TSynEdit::TrimTrailingBlanks(int line) {
-  if (!changes_.IsEdited(line)) return;
+  // While something can be redone the text stays as the undo left it: a
+  // trim would be a new edit, and take the redo away.
+  if (!changes_.IsEdited(line) || view_.Send(SCI_CANREDO)) return;
   const long start = view_.LineStart(line);
   const long end = view_.LineEnd(line);
   long keep = end;
   while (keep > start && editor::IsBlank(view_.CharAt(keep - 1))) --keep;
-  if (keep < end) {
+  if (keep == end) return;
+  EndTypingRun();
+  {
+    // A step of its own, which undo and redo join to the edit before it.
+    editor::UndoStep step(view_);
+    trimming_ = true;
     view_.Send(SCI_DELETERANGE, keep, end - keep);
-    FlushChangeMarks();
+    trimming_ = false;
   }
+  FlushChangeMarks();
+}
+
+void TSynEdit::UndoWithTrims() {
+  // Trims first, then the edit before them.
+  do {
+    if (!view_.Send(SCI_CANUNDO)) return;
+    view_.Send(SCI_UNDO);
+    FlushChangeMarks();
+  } while (changes_.AtTrim());
+}
+
+void TSynEdit::RedoWithTrims() {
+  // The edit, then the trims that follow it.
+  do {
+    if (!view_.Send(SCI_CANREDO)) return;
+    view_.Send(SCI_REDO);
+    FlushChangeMarks();
+  } while (changes_.AtTrim());
 }
 
 }  // namespace csedit

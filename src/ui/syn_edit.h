@@ -20,6 +20,7 @@
 #include "ui/editor/brackets.h"
 #include "ui/editor/caret_moves.h"
 #include "ui/editor/change_tracker.h"
+#include "ui/editor/clipboard_bytes.h"
 #include "ui/editor/document_loader.h"
 #include "core/editing/key_table.h"
 #include "core/editing/line_tracker.h"
@@ -134,6 +135,12 @@ class TSynEdit : public QsciScintilla, public LineStore {
   // with the line break before them and reach the clipboard as whole lines.
   bool RunOnLastLines(editor::Command command);
   void TypeCharacter(const QKeyEvent& e);
+  // Typing at a single caret in insert mode; false for everything else.
+  bool TypeAtLoneCaret(const QString& text);
+  // Copy and cut (message SCI_COPY or SCI_CUT) with the exact bytes on the
+  // clipboard; nothing without a selection.
+  void CopyExactly(unsigned int message);
+  void PasteKeepingNuls();
   // Typed text replaces a whole column block and is typed once, at the caret.
   void ClearColumnBlock();
   // An empty column block is only a caret: keys act there alone.
@@ -154,8 +161,13 @@ class TSynEdit : public QsciScintilla, public LineStore {
   // After a user action: leaving an edited line drops its trailing blanks;
   // the bracket pair and the word marks follow the caret.
   void AfterUserAction();
+  editor::EditOrigin OriginOf(int modificationType) const;
   void CheckCaretLine();
+  // Drops the trailing blanks of an edited line, as an undo step that undo
+  // and redo take together with the edit before it.
   void TrimTrailingBlanks(int line);
+  void UndoWithTrims();
+  void RedoWithTrims();
   void ForgetLineState();
   void FitLineNumbers();
 
@@ -169,12 +181,16 @@ class TSynEdit : public QsciScintilla, public LineStore {
   // The document shown, with the loader's reference when the loader made it.
   editor::LoadedDocument shown_;
   editor::LexCheckpoints loadingCheckpoints_;  // of the text being loaded
+  editor::ExactCopy exactCopy_;
+  // During a paste; Scintilla asks for the pasted bytes through a const function.
+  mutable std::optional<editor::NulPaste> nulPaste_;
   TSynCppSyn* lexer_ = nullptr;
   editor::NativeKeys nativeKeys_ = editor::NativeKeys::None;
 
   bool noLines_ = true;
   bool loading_ = false;      // a load is under way
   int programEdits_ = 0;      // changes made by the program, not the user
+  bool trimming_ = false;     // inside TrimTrailingBlanks
   bool undoRedoSeen_ = false;  // since the caret line was last checked
   bool checkQueued_ = false;
   editor::LineTracker<1> caretLine_;  // the line the caret was last seen on

@@ -84,11 +84,6 @@ constexpr MessageBinding kMessages[] = {
     {Command::DeleteLastWord, B::SCI_DELWORDLEFT},
     {Command::DeleteWord, B::SCI_DELWORDRIGHTEND},
     {Command::DeleteEOL, B::SCI_DELLINERIGHT},
-    {Command::Copy, B::SCI_COPY},
-    {Command::Cut, B::SCI_CUT},
-    {Command::Paste, B::SCI_PASTE},
-    {Command::Undo, B::SCI_UNDO},
-    {Command::Redo, B::SCI_REDO},
 };
 
 bool IsPrintable(const QString& text) { return !text.isEmpty() && text.at(0).isPrint(); }
@@ -168,12 +163,34 @@ void TSynEdit::TypeCharacter(const QKeyEvent& e) {
   if (!typingRun_.step && view_.IsRectangular() && !view_.SelectionEmpty()) blockStep.emplace(view_);
   typingRun_.typing = true;
   ClearColumnBlock();
-  // Scintilla types it: overwrite mode, the selection it replaces, blanks
-  // filling virtual space and grouped undo come with that.
-  QKeyEvent plain(QEvent::KeyPress, e.key(), Qt::NoModifier, e.text(), e.isAutoRepeat(), e.count());
-  QsciScintilla::keyPressEvent(&plain);
+  if (!TypeAtLoneCaret(e.text())) {
+    // Scintilla types it: overwrite mode, the selection it replaces, blanks
+    // filling virtual space and grouped undo come with that.
+    QKeyEvent plain(QEvent::KeyPress, e.key(), Qt::NoModifier, e.text(), e.isAutoRepeat(), e.count());
+    QsciScintilla::keyPressEvent(&plain);
+  }
   typingRun_.typing = false;
   typingRun_.end = view_.Caret().pos;
+}
+
+bool TSynEdit::TypeAtLoneCaret(const QString& text) {
+  const editor::SelPos caret = view_.Caret();
+  const bool lone = !isReadOnly() && !overwriteMode() && view_.SelectionEmpty() && !view_.IsRectangular() &&
+                    caret.vs == 0 && view_.Send(SCI_GETSELECTIONS) == 1;
+  if (!lone) return false;
+  // As Scintilla types a character there, but with the line coloured before
+  // the caret is brought into view: Scintilla lays the caret's line out to
+  // do that before the lexer has coloured the new character, and then once
+  // more to paint it in its colour. Laying out a line of 100 KB takes longer
+  // than a frame.
+  const QByteArray bytes = text.toUtf8();
+  const long styledEnd = view_.Send(SCI_GETENDSTYLED);
+  view_.SendText(SCI_ADDTEXT, static_cast<uintptr_t>(bytes.size()), bytes.constData());
+  if (!styling_.RecolourTyped(caret.pos, bytes.size(), styledEnd)) styling_.StyleView();
+  view_.ScrollToCaret();
+  view_.RememberCaretColumn();
+  view_.ShowCaret();
+  return true;
 }
 
 void TSynEdit::ClearColumnBlock() {
@@ -263,6 +280,11 @@ bool TSynEdit::RunEditing(Command command) {
   switch (command) {
     case Command::DeleteLastChar: editor::DeleteLastChar(view_); return true;
     case Command::DeleteLine: editor::DeleteCaretLine(view_); return true;
+    case Command::Copy: CopyExactly(SCI_COPY); return true;
+    case Command::Cut: CopyExactly(SCI_CUT); return true;
+    case Command::Paste: PasteKeepingNuls(); return true;
+    case Command::Undo: UndoWithTrims(); return true;
+    case Command::Redo: RedoWithTrims(); return true;
     case Command::LineBreak: editor::BreakLine(view_, true); return true;
     case Command::InsertLine: editor::BreakLine(view_, false); return true;
     case Command::Tab: editor::InsertSmartTab(view_); return true;
@@ -282,7 +304,9 @@ bool TSynEdit::RunOnLastLines(Command command) {
   if (!start) return false;
   if (copies) {
     const std::string lines = view_.Text(*start, view_.Length()) + "\n";
+    exactCopy_.Begin(lines);
     view_.SendText(SCI_COPYTEXT, lines.size(), lines.c_str());
+    exactCopy_.End();
   }
   if (deletes) editor::DeleteToEndOfText(view_, *start > 0 ? *start - 1 : 0);
   return true;
@@ -298,16 +322,35 @@ void TSynEdit::removeSelectedText() {
 void TSynEdit::undo() { ExecuteCommand(Command::Undo); }
 void TSynEdit::redo() { ExecuteCommand(Command::Redo); }
 
+void TSynEdit::CopyExactly(unsigned int message) {
+  if (view_.SelectionEmpty()) return;  // the clipboard stays as it was
+  exactCopy_.Begin(editor::SelectedBytes(view_));
+  view_.Send(message);
+  exactCopy_.End();
+}
+
+void TSynEdit::PasteKeepingNuls() {
+  // The paste and the NUL bytes put back are one undo step.
+  editor::UndoStep step(view_);
+  nulPaste_.emplace();
+  view_.Send(SCI_PASTE);
+  const editor::NulPaste paste = std::move(*nulPaste_);
+  nulPaste_.reset();
+  const editor::SelPos anchor = view_.Anchor();
+  const editor::SelPos caret = view_.Caret();
+  if (paste.Restore(view_)) view_.SetStream(anchor, caret);
+}
+
 QMimeData* TSynEdit::toMimeData(const QByteArray& text, bool rectangular) const {
   QMimeData* data = QsciScintilla::toMimeData(text, rectangular);
-  editor::AddExactBytes(*data, text);
+  editor::AddExactBytes(*data, exactCopy_.ExactFor(text));
   return data;
 }
 
 QByteArray TSynEdit::fromMimeData(const QMimeData* source, bool& rectangular) const {
-  QByteArray text = QsciScintilla::fromMimeData(source, rectangular);
-  if (std::optional<QByteArray> bytes = editor::ExactBytes(*source)) return *bytes;
-  return text;
+  QByteArray bytes = QsciScintilla::fromMimeData(source, rectangular);
+  if (std::optional<QByteArray> exact = editor::ExactBytes(*source)) bytes = *exact;
+  return nulPaste_ ? nulPaste_->Prepare(bytes) : bytes;
 }
 
 bool TSynEdit::RunMarkers(Command command) {

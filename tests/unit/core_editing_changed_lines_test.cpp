@@ -117,7 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"breakJoinsTwoLines", "ab\ncd", {Delete(2, 1, LineRange{0, 0}, 1)}},
         EditCase{"wholeLineChangesNothing", "ab\ncd\nef", {Delete(3, 3, kNone, 1)}},
         EditCase{"wholeFirstLine", "ab\ncd", {Delete(0, 3, kNone, 1)}},
-        EditCase{"lastLineWithTheBreakBeforeIt", "ab\ncd", {Delete(2, 3, LineRange{0, 0}, 1)}},
+        EditCase{"lastLineWithTheBreakBeforeItLeavesTheLineAbove", "ab\ncd", {Delete(2, 3, kNone, 1)}},
+        EditCase{"linesAfterALineEndToALaterLineEnd", "ab\ncd\nef\ngh", {Delete(2, 6, kNone, 2)}},
+        EditCase{"fromALineEndIntoALaterLine", "ab\ncd\nef", {Delete(2, 2, LineRange{0, 0}, 1)}},
+        EditCase{"anEmptyLastLine", "ab\n", {Delete(2, 1, kNone, 1)}},
         EditCase{"everything", "ab\ncd", {Delete(0, 5, LineRange{0, 0}, 1)}},
         // Replacements.
         EditCase{"selectionAcrossLinesByAChar",

@@ -307,6 +307,48 @@ TEST_F(PopupClicks, ClickInTheTextClosesThePopupAndPlacesTheCaret) {
   EXPECT_EQ(Text(), Lines{"x it"});
 }
 
+// The click in the text that closes the popup is the same click as without a
+// popup: its press and its release both reach the editor, even when the window
+// system hands over both before the editor has had the press, as it does for
+// a quick click. A press left without its release would make the editor drag
+// a selection after the pointer, which the next typing would replace.
+TEST_F(CompletionTest, AClickThatClosesThePopupLeavesNoDragBehind) {
+  const std::string file = dir.file("Hello.cs");
+  WriteBytes(file, "first line here\r\nsecond line here\r\n");
+  StartWithWordList("Console\r\nclass\r\nconst\r\n", {file});
+  Press(Qt::Key_Home, Qt::ControlModifier);
+  Press(Qt::Key_End);
+  Type(" con");
+  CtrlSpace();
+  ASSERT_TRUE(popup()->isVisible());
+  QWindow* window = form->windowHandle();
+  ASSERT_NE(window, nullptr);
+  auto inWindow = [&](long position) {
+    const int x = static_cast<int>(editor()->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0ul, position));
+    const int y = static_cast<int>(editor()->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0ul, position));
+    return editor()->viewport()->mapTo(form.get(), QPoint(x + 1, y + 2));
+  };
+  // The open popup has the pointer grabbed: the window system hands the
+  // click to the popup's window, at a place outside it.
+  QWindow* popupWindow = popup()->windowHandle();
+  ASSERT_NE(popupWindow, nullptr);
+  const QPoint lineTwo = inWindow(editor()->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, 1));
+  const QPoint onPopup = popupWindow->mapFromGlobal(window->mapToGlobal(lineTwo));
+  // A click: the release follows before any event that the press posted.
+  QTest::mouseClick(popupWindow, Qt::LeftButton, Qt::NoModifier, onPopup);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(popup()->isVisible());
+  // On its way to the toolbar the pointer crosses the first line.
+  QTest::mouseMove(window, inWindow(3));
+  const QPoint emptyToolbar(form->Panel1->width() - 3, form->Panel1->height() / 2);
+  ASSERT_EQ(form->Panel1->childAt(emptyToolbar), nullptr);
+  QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, form->Panel1->mapTo(form.get(), emptyToolbar));
+  QCoreApplication::processEvents();
+  Type("abc");
+  form->SpeedButton4->click();
+  EXPECT_EQ(testsupport::ReadBytes(file), "first line here con\r\nabcsecond line here\r\n");
+}
+
 TEST_F(PopupKeys, MovesStopAtTheEnds) {
   const MoveStep steps[] = {
       {Qt::Key_Up, Qt::NoModifier, 1},        {Qt::Key_Up, Qt::NoModifier, 0},

@@ -341,6 +341,56 @@ TEST_F(EditorTest, PlainTextFromOtherProgramsIsPastedAsText) {
   EXPECT_EQ(editor->JoinedBytes(), "\xD0\x96x");
 }
 
+// A NUL byte goes through copy, cut and paste within the editor as it is, in
+// a stream and in a column block; other programs get a blank in its place.
+struct NulCase {
+  const char* name;
+  std::string text;                // with the selection marked
+  std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> copyKeys;
+  std::string pasted;              // the bytes after End, Enter and Ctrl+V
+};
+
+void PrintTo(const NulCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
+
+class NulClipboardTest : public EditorTest, public ::testing::WithParamInterface<NulCase> {};
+
+TEST_P(NulClipboardTest, TheByteSurvivesCopyAndPaste) {
+  const NulCase& c = GetParam();
+  SetMarked(*editor, c.text);
+  for (const auto& [key, modifiers] : c.copyKeys) Key(key, modifiers);
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString().find('\0'), std::string::npos);
+  Key(Qt::Key_End);
+  Key(Qt::Key_Return);
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(editor->JoinedBytes(), c.pasted);
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(editor->JoinedBytes(), c.pasted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Selections, NulClipboardTest,
+    ::testing::Values(
+        NulCase{"stream", std::string("^a\0b|", 5), {{Qt::Key_C, kCtrl}}, std::string("a\0b\na\0b", 7)},
+        NulCase{"cut", std::string("x^\0\0|y", 6), {{Qt::Key_X, kCtrl}}, std::string("xy\n\0\0", 5)},
+        NulCase{"columnBlock", std::string("[\0ab\n\0c]d", 9), {{Qt::Key_C, kCtrl}},
+                std::string("\0ab\n\0cd\n\0a\n\0c", 13)},
+        NulCase{"wholeLastLine", std::string("x\na|\0b", 6),
+                {{Qt::Key_L, kCtrl | Qt::ShiftModifier}, {Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_C, kCtrl}},
+                std::string("x\na\0b\na\0b\n", 10)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EditorTest, ANulInPlainTextFromAnotherProgramIsPastedAsIs) {
+  SetMarked(*editor, "|");
+  QApplication::clipboard()->setText(QString::fromUtf8("x\0\xD0\x96", 4));
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(editor->JoinedBytes(), std::string("x\0\xD0\x96", 4));
+}
+
 // --- A text longer than the window ---
 
 class LongTextTest : public EditorTest {

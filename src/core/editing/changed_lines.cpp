@@ -38,13 +38,15 @@ ReportedEdit Reported(const TextPositions& before, EditKind kind, long position,
   edit.removedBreaks = before.LineOf(position + length) - edit.line;
   edit.wholeLines = length > 0 && position == before.LineStart(edit.line) &&
                     before.CharAt(position + length - 1) == '\n';
+  edit.linesAfterEnd = edit.removedBreaks > 0 && position == before.LineEnd(edit.line) &&
+                       position + length == before.LineEnd(edit.line + edit.removedBreaks);
   return edit;
 }
 
 EditOutcome Made(const TextPositions& after, const ReportedEdit& edit) {
   if (edit.kind == EditKind::Insertion) return InsertionMade(after, edit);
   EditOutcome outcome;
-  if (!edit.wholeLines) outcome.changed = LineRange{edit.line, edit.line};
+  if (!edit.wholeLines && !edit.linesAfterEnd) outcome.changed = LineRange{edit.line, edit.line};
   return outcome;
 }
 

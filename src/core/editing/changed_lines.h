@@ -32,10 +32,12 @@ struct ReportedEdit {
   bool atLineStart = false;
   bool atLineEnd = false;
   // A deletion's: the line breaks it takes out, and whether it takes out
-  // whole lines (from a line start through a break), which leaves the line
-  // after them as it was.
+  // whole lines from a line start through a break, which leaves the line
+  // after them as it was, or from a line's end to the end of a later line,
+  // which leaves the first line as it was.
   int removedBreaks = 0;
   bool wholeLines = false;
+  bool linesAfterEnd = false;
 };
 
 struct LineRange {

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWindow>
@@ -13,7 +14,7 @@ namespace csedit {
 
 TCompletionPopup::TCompletionPopup(QWidget* parent) : QListWidget(parent) {
   setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
-  // The press that closes the popup is handed on here, on every platform;
+  // The click that closes the popup is handed on here, on every platform;
   // the platforms where Qt would hand it on too would get it twice.
   setAttribute(Qt::WA_NoMouseReplay);
   setObjectName(QStringLiteral("SynCompletionPopup"));
@@ -79,17 +80,35 @@ QPoint GlobalPointOf(const QMouseEvent& event) {
 #endif
 }
 
-// Hands a press that closed the popup on to the window under it, as if the
-// popup had not been there: through the window, so that focus, the pressed
-// button and the release that follows are handled as for any press.
-void ReplayPress(const QMouseEvent& press) {
+// Hands the click whose press closed the popup on to the window under it, as
+// if the popup had not been there: through the window, so that focus and the
+// pressed button are handled as for any click. The press and its release go
+// together: the window system sends the release to the popup's window (the
+// one that had the press), often before a press handed on later is
+// delivered, and a press without its release would leave the editor dragging
+// a selection after the pointer. Both are made when they are delivered, once
+// the popup's own event is done: Qt 6 keeps a mouse event's point shared with
+// the pointer's state until the next event is made, so an event made now and
+// delivered later would take the position of the release sent meanwhile.
+void ReplayClick(const QMouseEvent& press) {
   const QPoint global = GlobalPointOf(press);
   QWidget* target = QApplication::widgetAt(global);
   QWindow* window = target ? target->window()->windowHandle() : nullptr;
   if (window == nullptr) return;
-  const QPointF local = window->mapFromGlobal(global);
-  QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonPress, local, local, QPointF(global),
-                                                      press.button(), press.buttons(), press.modifiers()));
+  const Qt::MouseButton button = press.button();
+  const Qt::MouseButtons buttons = press.buttons();
+  const Qt::KeyboardModifiers modifiers = press.modifiers();
+  QMetaObject::invokeMethod(
+      window,
+      [window, global, button, buttons, modifiers] {
+        const QPointF local = window->mapFromGlobal(global);
+        QMouseEvent down(QEvent::MouseButtonPress, local, local, QPointF(global), button, buttons, modifiers);
+        QCoreApplication::sendEvent(window, &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, local, local, QPointF(global), button, buttons & ~button,
+                       modifiers);
+        QCoreApplication::sendEvent(window, &up);
+      },
+      Qt::QueuedConnection);
 }
 
 }  // namespace
@@ -99,7 +118,7 @@ bool TCompletionPopup::event(QEvent* event) {
   // it, so the press that should close the popup is seen here.
   if (event->type() == QEvent::MouseButtonPress && !rect().contains(PointOf(*static_cast<QMouseEvent*>(event)))) {
     hide();
-    ReplayPress(*static_cast<QMouseEvent*>(event));
+    ReplayClick(*static_cast<QMouseEvent*>(event));
     return true;
   }
   return QListWidget::event(event);

@@ -31,8 +31,8 @@ class TCompletionPopup : public QListWidget {
   void Hidden();
 
  protected:
-  // A press outside the popup closes it, as any popup; the press then goes
-  // on to whatever lies under it.
+  // A press outside the popup closes it, as any popup; the click (the press
+  // and its release) then goes on to whatever lies under it.
   bool event(QEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 

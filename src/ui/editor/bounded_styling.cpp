@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/editing/lex_restart.h"
 #include "ui/editor/cpp_lexer.h"
 
 namespace csedit::editor {
@@ -23,6 +24,9 @@ using L = QsciLexerCPP;
 
 // A piece of text coloured at a time: bounds the scratch document.
 constexpr long kStretchPiece = 1024 * 1024;
+
+// How far before and after typed text the colouring may start over and stop.
+constexpr long kRestartReach = 4096;
 
 // Text that leaves the lexer at a line start in the state `style`.
 std::optional<std::string> PrefixFor(int style, bool continued) {
@@ -189,6 +193,55 @@ void BoundedStyling::StyleView() {
           view_.Length());
     }
     Colourise(point ? point->pos : from, end, point ? &*point : nullptr);
+  }
+}
+
+bool BoundedStyling::RecolourTyped(long pos, long length, long styledEnd) {
+  // The colours after the typed text must be known and real.
+  if (styledEnd < pos) return false;
+  using editor::AfterStretch;
+  const int line = view_.LineOf(pos);
+  const bool lastLine = line + 1 >= view_.LineCount();
+  // The stretch may take in the line's break: its colour carries the state on.
+  const long lineEnd = lastLine ? view_.Length() : view_.LineStart(line + 1);
+  const long begin = std::max(view_.LineStart(line), pos - kRestartReach);
+  const long end = std::min({lineEnd, pos + length + kRestartReach, styledEnd + length});
+  const AfterStretch after = end < lineEnd ? AfterStretch::MoreOfItsLine
+                             : lastLine    ? AfterStretch::Nothing
+                                           : AfterStretch::NextLine;
+  if (end < pos + length || (end == pos + length && after != AfterStretch::Nothing)) return false;
+  if (skipped_.FirstIn(begin, end)) return false;
+  std::string text, oldStyles;
+  ReadStyled(begin, end, text, oldStyles);
+  const std::optional<std::size_t> restart =
+      LexRestartAtOrBefore(text, oldStyles, static_cast<std::size_t>(pos - begin));
+  if (!restart) return false;
+  if (!lexer_) lexer_ = std::make_unique<StretchLexer>();
+  const std::optional<std::string> newStyles = lexer_->Styles(std::string_view(text).substr(*restart), 0, false);
+  if (!newStyles) return false;
+  // The typed bytes have no old colour of their own (Scintilla gives new
+  // text the plain style): the blank before an agreeing place must be older.
+  const std::size_t afterTyped = static_cast<std::size_t>(pos + length - begin) + 1;
+  const std::optional<std::size_t> agreed = LexAgreementFrom(
+      std::string_view(text).substr(*restart), *newStyles, std::string_view(oldStyles).substr(*restart),
+      afterTyped - *restart, after);
+  if (!agreed) return false;
+  view_.Send(B::SCI_STARTSTYLING, begin + static_cast<long>(*restart), kAllStyleBits);
+  view_.SendText(B::SCI_SETSTYLINGEX, *agreed, newStyles->data());
+  // What was coloured before is coloured again.
+  view_.Send(B::SCI_STARTSTYLING, styledEnd + length, kAllStyleBits);
+  return true;
+}
+
+void BoundedStyling::ReadStyled(long begin, long end, std::string& text, std::string& styles) const {
+  // Characters and styles in turn, and two closing zeros.
+  std::string both(2 * static_cast<std::size_t>(end - begin) + 2, '\0');
+  view_.SendRange(B::SCI_GETSTYLEDTEXT, begin, end, both.data());
+  text.resize(static_cast<std::size_t>(end - begin));
+  styles.resize(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    text[i] = both[2 * i];
+    styles[i] = both[2 * i + 1];
   }
 }
 

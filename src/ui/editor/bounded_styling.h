@@ -70,6 +70,12 @@ class BoundedStyling {
 
   // Before painting: colours the lines on screen (and one screen below).
   void StyleView();
+  // After `length` bytes were typed at `pos` into text coloured up to
+  // `styledEnd` before: colours again only from the last place before them
+  // where the lexer can start over inside the line, up to where the colours
+  // agree with the old ones again. False when no such stretch lies near: the
+  // line is then coloured from its start when next shown.
+  bool RecolourTyped(long pos, long length, long styledEnd);
   // Stretches that count as coloured but are not yet.
   const std::vector<Spans::Span>& Skipped() const { return skipped_.All(); }
 
@@ -81,6 +87,8 @@ class BoundedStyling {
   // Colours [from, to) in pieces, each from the state the one before left.
   void ColourStretch(long from, long to, std::optional<int> startStyle);
   long LineStartAtOrBefore(long pos) const;
+  // The bytes and styles of [begin, end).
+  void ReadStyled(long begin, long end, std::string& text, std::string& styles) const;
 
   const SciView& view_;
   LexCheckpoints checkpoints_;

@@ -12,6 +12,13 @@ using B = QsciScintillaBase;
 const unsigned ChangeMarks::kEditedBit = 1u << kEditedMarker;
 const unsigned ChangeMarks::kUnsavedBit = 1u << kUnsavedChangeMarker;
 const unsigned ChangeMarks::kSavedBit = 1u << kSavedChangeMarker;
+const unsigned ChangeMarks::kAllBits = kEditedBit | kUnsavedBit | kSavedBit;
+
+namespace {
+
+constexpr Marker kMarkerOfBit[] = {kEditedMarker, kUnsavedChangeMarker, kSavedChangeMarker};
+
+}  // namespace
 
 void ChangeMarks::Changed(int first, int last, bool byUser) {
   for (int line = first; line <= last; ++line) {
@@ -36,14 +43,55 @@ bool ChangeMarks::Has(int line, unsigned bit) const {
   return (static_cast<unsigned>(view_.Send(B::SCI_MARKERGET, line)) & bit) != 0;
 }
 
-std::vector<int> ChangeMarks::LinesWith(unsigned bit) const {
+std::vector<int> ChangeMarks::LinesWith(unsigned bit) const { return LinesWith(bit, 0, view_.LineCount() - 1); }
+
+std::vector<int> ChangeMarks::LinesWith(unsigned bits, int from, int to) const {
   std::vector<int> lines;
-  long line = view_.Send(B::SCI_MARKERNEXT, 0, static_cast<long>(bit));
-  while (line >= 0) {
+  // Scintilla's search for the next marked line goes on to the end of the
+  // text when no line is marked: a few lines are asked one by one.
+  constexpr int kAskedOneByOne = 256;
+  if (to - from < kAskedOneByOne) {
+    for (int line = from; line <= to; ++line) {
+      if (Has(line, bits)) lines.push_back(line);
+    }
+    return lines;
+  }
+  long line = view_.Send(B::SCI_MARKERNEXT, from, static_cast<long>(bits));
+  while (line >= 0 && line <= to) {
     lines.push_back(static_cast<int>(line));
-    line = view_.Send(B::SCI_MARKERNEXT, line + 1, static_cast<long>(bit));
+    line = view_.Send(B::SCI_MARKERNEXT, line + 1, static_cast<long>(bits));
   }
   return lines;
+}
+
+void ChangeMarks::SetMarks(int line, unsigned bits, unsigned wanted) {
+  const unsigned present = static_cast<unsigned>(view_.Send(B::SCI_MARKERGET, line));
+  for (Marker marker : kMarkerOfBit) {
+    const unsigned bit = 1u << marker;
+    if (!(bits & bit) || (present & bit) == (wanted & bit)) continue;
+    view_.Send((wanted & bit) ? B::SCI_MARKERADD : B::SCI_MARKERDELETE, line, marker);
+  }
+}
+
+LineRuns ChangeMarks::EditedIn(int first, int last) const {
+  LineRuns runs;
+  for (int line : LinesWith(kEditedBit, first, last)) runs.Add(line - first);
+  return runs;
+}
+
+void ChangeMarks::SetEditedIn(int first, int last, const LineRuns& edited) {
+  for (int line : LinesWith(kEditedBit, first, last)) SetMarks(line, kEditedBit, 0);
+  for (const auto& [offset, count] : edited.Runs()) {
+    for (int line = first + offset; line < first + offset + count && line <= last; ++line) {
+      SetMarks(line, kEditedBit, kEditedBit);
+    }
+  }
+}
+
+void ChangeMarks::JoinInto(int first, int last, int survivor) {
+  const unsigned kept = static_cast<unsigned>(view_.Send(B::SCI_MARKERGET, survivor)) & kAllBits;
+  for (int line : LinesWith(kAllBits, first + 1, last)) SetMarks(line, kAllBits, 0);
+  SetMarks(first, kAllBits, kept);
 }
 
 }  // namespace csedit::editor

@@ -5,6 +5,7 @@
 // the change marks (unsaved or saved) and the lines the user edited.
 #include <vector>
 
+#include "core/editing/undo_journal.h"
 #include "ui/editor/sci_view.h"
 
 namespace csedit::editor {
@@ -23,10 +24,23 @@ class ChangeMarks {
   bool IsUnsaved(int line) const { return Has(line, kUnsavedBit); }
   bool IsSaved(int line) const { return Has(line, kSavedBit); }
 
+  // The edited lines among first..last, as offsets from first; and setting
+  // exactly those (as an undo or redo puts a line's state back).
+  LineRuns EditedIn(int first, int last) const;
+  void SetEditedIn(int first, int last, const LineRuns& edited);
+
+  // Before a deletion joins lines first..last into line first: the joined
+  // line is `survivor` with its text unchanged, so it keeps that line's marks
+  // alone. (The editor's markers of joined lines would all end up on it.)
+  void JoinInto(int first, int last, int survivor);
+
  private:
-  static const unsigned kEditedBit, kUnsavedBit, kSavedBit;
+  static const unsigned kEditedBit, kUnsavedBit, kSavedBit, kAllBits;
   bool Has(int line, unsigned bit) const;
   std::vector<int> LinesWith(unsigned bit) const;
+  // Lines from..to holding one of `bits`, in ascending order.
+  std::vector<int> LinesWith(unsigned bits, int from, int to) const;
+  void SetMarks(int line, unsigned bits, unsigned wanted);
 
   const SciView& view_;
 };

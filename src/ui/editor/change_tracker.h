@@ -6,11 +6,17 @@
 // (at the next report, or when anyone asks) and then marks the lines that the
 // rule in core/editing/changed_lines.h says it changed. Whoever follows lines
 // (bookmarks, the caret's line, the line-number width) is told as they move.
+//
+// Which lines the user edited (their trailing blanks go) is part of the undo
+// history: the journal beside it (core/editing/undo_journal.h) keeps those
+// lines before and after each action, and an undo or redo puts them back.
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include "core/editing/changed_lines.h"
+#include "core/editing/undo_journal.h"
 #include "ui/editor/change_marks.h"
 #include "ui/editor/sci_view.h"
 
@@ -24,17 +30,25 @@ struct LineMoves {
   std::function<void()> countChanged;  // after the edit is made
 };
 
+// Who makes an edit.
+enum class EditOrigin {
+  User,     // typed, pasted, deleted by a key: the lines it changes count as edited
+  Program,  // the line list, a load
+  Trim,     // the trailing blanks of an edited line dropped
+  Undo,
+  Redo,
+};
+
 class ChangeTracker {
  public:
   ChangeTracker(const SciView& view, LineMoves moves) : view_(view), marks_(view), moves_(std::move(moves)) {}
 
-  // An edit is about to be made. `byUser`: typed or pasted, so the lines it
-  // changes count as edited too.
-  void Reported(EditKind kind, long position, long length, bool byUser);
+  // An edit is about to be made.
+  void Reported(EditKind kind, long position, long length, EditOrigin origin);
   // The edit reported last is made by now: its lines get their marks.
   void Flush();
-  // The document was replaced: the reported edit went with it.
-  void Drop() { pending_.reset(); }
+  // The document was replaced: the reported edit and the history went with it.
+  void Drop();
 
   // The answers come after the reported edit is made: each flushes first.
   std::vector<int> EditedLines();
@@ -44,15 +58,24 @@ class ChangeTracker {
   // After a save: the changed lines are marked saved.
   void MarkSaved();
 
+  // The action next to redo (the one undone last) drops trailing blanks: an
+  // undo goes on to the edit before it, a redo goes on to it.
+  bool AtTrim() const { return journal_.AtTrim(); }
+
  private:
   struct Pending {
     ReportedEdit edit;
-    bool byUser = false;
+    EditOrigin origin = EditOrigin::User;
+    std::optional<std::size_t> entry;  // in the journal
   };
+
+  std::optional<std::size_t> Journal(const ReportedEdit& edit, EditOrigin origin);
+  void PutBackEdited(const Pending& pending, int addedBreaks);
 
   const SciView& view_;
   ChangeMarks marks_;
   LineMoves moves_;
+  UndoJournal journal_;
   std::optional<Pending> pending_;
 };
 

@@ -1,16 +1,39 @@
 // SPDX-FileCopyrightText: 2026 csedit developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The exact bytes beside the clipboard's plain text, and copy and paste that keep NUL bytes.
 #include "ui/editor/clipboard_bytes.h"
 
 #include <QMimeData>
 #include <QString>
+#include <algorithm>
 
 namespace csedit::editor {
 namespace {
 
+using B = QsciScintillaBase;
+
 // Private to the editor: other programs never offer it, so whatever holds it
 // was copied by an editor together with the plain text beside it.
 const QString kExactBytesFormat = QStringLiteral("application/x-csedit-text-bytes");
+
+// What Scintilla puts on the clipboard for bytes holding NUL.
+QByteArray BlanksForNuls(const std::string& bytes) {
+  QByteArray copied(bytes.data(), static_cast<int>(bytes.size()));
+  copied.replace('\0', ' ');
+  return copied;
+}
+
+// A byte the text does not hold that Scintilla's paste leaves alone: no line
+// break, blank or tab. None when the text holds every such byte.
+std::optional<char> StandInFor(const QByteArray& bytes) {
+  bool held[256] = {};
+  for (char c : bytes) held[static_cast<unsigned char>(c)] = true;
+  for (int value = 1; value < 256; ++value) {
+    const bool kept = value != '\t' && value != '\n' && value != '\r' && value != ' ';
+    if (kept && !held[value]) return static_cast<char>(value);
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -19,6 +42,56 @@ void AddExactBytes(QMimeData& data, const QByteArray& bytes) { data.setData(kExa
 std::optional<QByteArray> ExactBytes(const QMimeData& data) {
   if (!data.hasFormat(kExactBytesFormat)) return std::nullopt;
   return data.data(kExactBytesFormat);
+}
+
+std::string SelectedBytes(const SciView& view) {
+  std::vector<std::pair<long, long>> ranges;
+  const long count = view.Send(B::SCI_GETSELECTIONS);
+  for (long i = 0; i < count; ++i) {
+    ranges.emplace_back(view.Send(B::SCI_GETSELECTIONNSTART, i), view.Send(B::SCI_GETSELECTIONNEND, i));
+  }
+  const bool rectangular = view.IsRectangular();
+  if (rectangular) std::sort(ranges.begin(), ranges.end());
+  std::string bytes;
+  for (const auto& [start, end] : ranges) {
+    bytes += view.Text(start, end);
+    if (rectangular) bytes += '\n';
+  }
+  return bytes;
+}
+
+QByteArray ExactCopy::ExactFor(const QByteArray& copied) const {
+  if (bytes_ && BlanksForNuls(*bytes_) == copied) return QByteArray(bytes_->data(), static_cast<int>(bytes_->size()));
+  return copied;
+}
+
+QByteArray NulPaste::Prepare(QByteArray bytes) {
+  if (!bytes.contains('\0')) return bytes;
+  standIn_ = StandInFor(bytes);
+  if (standIn_) bytes.replace('\0', *standIn_);
+  return bytes;
+}
+
+void NulPaste::Inserted(long position, long length) {
+  if (!standIn_) return;
+  for (auto& [start, size] : inserted_) {
+    if (start >= position) start += length;
+  }
+  inserted_.emplace_back(position, length);
+}
+
+bool NulPaste::Restore(const SciView& view) const {
+  if (!standIn_) return false;
+  for (const auto& [start, size] : inserted_) {
+    const std::string text = view.Text(start, start + size);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text[i] != *standIn_) continue;
+      const long at = start + static_cast<long>(i);
+      view.Send(B::SCI_SETTARGETRANGE, at, at + 1);
+      view.SendText(B::SCI_REPLACETARGET, 1, "\0");
+    }
+  }
+  return true;
 }
 
 }  // namespace csedit::editor

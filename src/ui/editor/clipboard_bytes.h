@@ -4,9 +4,19 @@
 // The editor's text on the clipboard: the plain text for every program, and
 // beside it the exact bytes in a format of the editor's own, so that a cut or
 // copy pasted back into an editor keeps bytes that are not UTF-8 (text not yet
-// re-encoded) instead of their replacement characters.
+// re-encoded) instead of their replacement characters, and NUL bytes.
+//
+// Scintilla's own copy and paste turn every NUL byte into a blank (so that
+// other programs, which end clipboard text at a NUL, get all of it). The
+// plain text keeps those blanks; the exact bytes are taken from the text
+// itself, and a paste puts the NUL bytes back where they land.
 #include <QByteArray>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ui/editor/sci_view.h"
 
 class QMimeData;
 
@@ -17,5 +27,41 @@ void AddExactBytes(QMimeData& data, const QByteArray& bytes);
 
 // The exact bytes, when the data came from an editor.
 std::optional<QByteArray> ExactBytes(const QMimeData& data);
+
+// The selected bytes as Scintilla copies them: a stream selection's text, or
+// the rows of a column block in order, each followed by a line break.
+std::string SelectedBytes(const SciView& view);
+
+// The bytes of a copy, kept while Scintilla copies them with blanks for NUL
+// bytes: the clipboard then gets these as the exact bytes.
+class ExactCopy {
+ public:
+  void Begin(std::string bytes) { bytes_ = std::move(bytes); }
+  void End() { bytes_.reset(); }
+  // What the clipboard's exact bytes are for the text Scintilla copies.
+  QByteArray ExactFor(const QByteArray& copied) const;
+
+ private:
+  std::optional<std::string> bytes_;
+};
+
+// A paste through Scintilla that keeps NUL bytes: Scintilla is given the
+// bytes with a stand-in, a byte they do not hold, for each NUL; the
+// insertions it makes are followed, and afterwards the stand-ins among them
+// become NUL bytes again.
+class NulPaste {
+ public:
+  // The bytes to hand to Scintilla.
+  QByteArray Prepare(QByteArray bytes);
+  // Scintilla is about to insert text during the paste.
+  void Inserted(long position, long length);
+  // After the paste: puts the NUL bytes back (in the paste's undo step);
+  // false when there was none.
+  bool Restore(const SciView& view) const;
+
+ private:
+  std::optional<char> standIn_;
+  std::vector<std::pair<long, long>> inserted_;  // position, length
+};
 
 }  // namespace csedit::editor

@@ -81,6 +81,13 @@ void SciView::RememberCaretColumn() const { Send(B::SCI_CHOOSECARETX); }
 
 void SciView::ScrollToCaret() const { Send(B::SCI_SCROLLCARET); }
 
+void SciView::ShowCaret() const {
+  // Scintilla restarts the blinking, caret on, when its period changes.
+  const long period = Send(B::SCI_GETCARETPERIOD);
+  Send(B::SCI_SETCARETPERIOD, static_cast<unsigned long>(period + 1));
+  Send(B::SCI_SETCARETPERIOD, static_cast<unsigned long>(period));
+}
+
 long SciView::ColumnOf(SelPos p) const { return Send(B::SCI_GETCOLUMN, p.pos) + p.vs; }
 
 SelPos SciView::AtColumn(int line, long column) const {

@@ -83,6 +83,8 @@ class SciView : public TextPositions {
   // After the caret was placed by us: Up and Down keep this column.
   void RememberCaretColumn() const;
   void ScrollToCaret() const;
+  // The caret shown at once, its blinking started again (as after typing).
+  void ShowCaret() const;
 
   // Screen column (0-based) of a place, virtual space included.
   long ColumnOf(SelPos p) const;
