@@ -7,6 +7,8 @@
 // where the colouring may start; and so must every line coloured later.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QScrollBar>
 #include <QTest>
@@ -208,21 +210,26 @@ std::string* EditorFarJumpTest::text_ = nullptr;
 std::string* EditorFarJumpTest::styles_ = nullptr;
 
 // The scan that places the checkpoints agrees with the lexer at every line
-// start of the fixture.
+// start of the fixture, however the text is cut into pieces.
 TEST_F(EditorFarJumpTest, ScannedStatesMatchTheLexerAtEveryLineStart) {
-  LexStateScanner scanner;
-  scanner.StartAt(0, 0);
-  long checked = 0, wrong = 0, firstWrong = -1;
-  scanner.Feed(text_->data(), text_->size(), [&](long pos, std::optional<std::uint8_t> style) {
-    if (!style || pos >= static_cast<long>(text_->size())) return;
-    ++checked;
-    if (*style != static_cast<unsigned char>((*styles_)[pos - 1])) {
-      if (firstWrong < 0) firstWrong = pos;
-      ++wrong;
+  for (std::size_t piece : {text_->size(), std::size_t{4096}, std::size_t{7}}) {
+    LexStateScanner scanner;
+    scanner.StartAt(0, 0);
+    long checked = 0, wrong = 0, firstWrong = -1;
+    const auto lineStart = [&](long pos, std::optional<std::uint8_t> style) {
+      if (!style || pos >= static_cast<long>(text_->size())) return;
+      ++checked;
+      if (*style != static_cast<unsigned char>((*styles_)[pos - 1])) {
+        if (firstWrong < 0) firstWrong = pos;
+        ++wrong;
+      }
+    };
+    for (std::size_t at = 0; at < text_->size(); at += piece) {
+      scanner.Feed(text_->data() + at, std::min(piece, text_->size() - at), lineStart);
     }
-  });
-  EXPECT_GT(checked, 10000);
-  EXPECT_EQ(wrong, 0) << "first at line start " << firstWrong;
+    EXPECT_GT(checked, 10000) << "pieces of " << piece;
+    EXPECT_EQ(wrong, 0) << "pieces of " << piece << ": first at line start " << firstWrong;
+  }
 }
 
 TEST_F(EditorFarJumpTest, KeysAndScrollBarJumpsShowTheColoursOfAFullColouring) {

@@ -5,6 +5,7 @@
 #include "core/editing/lex_checkpoints.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
 
 #include "core/editing/cpp_styles.h"
@@ -18,7 +19,30 @@ using State = LexStateScanner::State;
 constexpr long kReadPiece = 64 * 1024;
 constexpr long kNowhere = std::numeric_limits<long>::max();
 
-bool IsBlank(unsigned char c) { return c == ' ' || (c >= 0x09 && c <= 0x0d); }
+constexpr bool IsBlank(unsigned char c) { return c == ' ' || (c >= 0x09 && c <= 0x0d); }
+
+// The bytes that can change the scan's state, for the states that see long
+// runs of bytes that cannot: most of a text is passed over a table lookup at
+// a time instead of a step of the state machine each. A line break always
+// counts.
+struct ByteSet {
+  bool has[256] = {};
+  constexpr ByteSet(std::initializer_list<unsigned char> bytes, bool allButBlanks = false) {
+    for (int b = 0; b < 256; ++b) has[b] = allButBlanks && !IsBlank(static_cast<unsigned char>(b));
+    has[static_cast<unsigned char>('\n')] = true;
+    for (unsigned char b : bytes) has[b] = true;
+  }
+};
+
+// Code on a line that already holds something visible: a '#' starts nothing
+// there, and blanks change nothing. Before that, only blanks pass.
+constexpr ByteSet kCodeBytes{'/', '"', '\''};
+constexpr ByteSet kLineStartBytes({}, /*allButBlanks=*/true);
+constexpr ByteSet kLineCommentBytes{};
+constexpr ByteSet kBlockCommentBytes{'*', '/'};
+constexpr ByteSet kQuotedBytes{'\\', '"', '\''};
+constexpr ByteSet kVerbatimBytes{'"'};
+constexpr ByteSet kPreprocessorBytes{'"', '>', '/'};
 
 constexpr std::uint8_t Style(CppStyle style) { return StyleNumber(style); }
 
@@ -45,10 +69,37 @@ void LexStateScanner::StartAt(long pos, std::uint8_t style) {
   }
 }
 
+// Only in a state whose steps depend on nothing but the byte itself (and the
+// one before it, kept in prev_) may bytes be passed over.
+const bool* LexStateScanner::PassableBytes() const {
+  switch (state_) {
+    case State::Code: return visible_ ? kCodeBytes.has : kLineStartBytes.has;
+    case State::LineComment:
+    case State::LineDocComment: return kLineCommentBytes.has;
+    case State::Comment:
+    case State::DocComment: return star_ ? nullptr : kBlockCommentBytes.has;
+    case State::String:
+    case State::Character: return escape_ ? nullptr : kQuotedBytes.has;
+    case State::Verbatim: return kVerbatimBytes.has;
+    case State::Preprocessor: return kPreprocessorBytes.has;
+    default: return nullptr;
+  }
+}
+
 void LexStateScanner::Feed(const char* data, std::size_t size,
                            const std::function<void(long, std::optional<std::uint8_t>)>& lineStart) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(data);
   for (std::size_t i = 0; i < size; ++i) {
-    const auto c = static_cast<unsigned char>(data[i]);
+    if (const bool* stops = PassableBytes()) {
+      const std::size_t from = i;
+      while (i < size && !stops[bytes[i]]) ++i;
+      if (i > from) {
+        prev_ = bytes[i - 1];
+        pos_ += static_cast<long>(i - from);
+        if (i == size) break;
+      }
+    }
+    const auto c = bytes[i];
     if (c == '\n') {
       AtBreak();
       prev_ = c;

@@ -44,6 +44,9 @@ class LexStateScanner {
 
  private:
   std::optional<std::uint8_t> StyleOfBreak() const;
+  // The bytes that stop a run passed over in the present state, as a table;
+  // nullptr where every byte must be stepped.
+  const bool* PassableBytes() const;
   void Step(unsigned char c);
   void StepCode(unsigned char c);
   void StartBlockComment(unsigned char c, State doc, State plain);
