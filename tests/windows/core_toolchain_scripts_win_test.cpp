@@ -1,7 +1,7 @@
-// compile_run.bat on a Russian Windows: the tests run with its code pages
-// (console 866, ANSI 1251), a Russian name is written in the console's code
-// page, and the command interpreter runs the file through to the program, in
-// a Cyrillic folder with a blank in its name.
+// compile_run.bat on a Russian Windows (console code page 866, which the
+// tests check in platform_native_rules_win_test.cpp): a Russian name is
+// written in the console's code page, and the command interpreter runs the
+// file through to the program, in a Cyrillic folder with a blank in its name.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -21,14 +21,6 @@ namespace {
 
 using testsupport::ScopedVariable;
 using testsupport::WindowsTempDir;
-
-// The Windows stage runs as a Russian Windows (tools/wine-env.sh); every test
-// with Cyrillic names here depends on it.
-TEST(RussianWindows, ConsolesUse866AndWindowsPrograms1251) {
-  EXPECT_EQ(::GetOEMCP(), 866u);
-  EXPECT_EQ(::GetACP(), 1251u);
-  EXPECT_EQ(platform::ConsoleCodePage(), 866u);
-}
 
 struct Conversion {
   const char* name;
