@@ -7,6 +7,8 @@
 #include "ui/process_wait.h"
 #include "ui/unit1.h"
 
+namespace {
+
 // Positions and sizes are for 96 dots per inch; the toolkit scales them to
 // the screen. Set before the application object exists.
 void ScaleToTheScreen() {
@@ -18,6 +20,8 @@ void ScaleToTheScreen() {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   }
 }
+
+}  // namespace
 
 int main(int argc, char** argv) {
   ScaleToTheScreen();
