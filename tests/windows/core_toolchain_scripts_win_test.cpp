@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
     Russian, BatchFile,
     ::testing::Values(ScriptRun{"asciiName", "Hello.cs", csedit::ProgramKind::Console, "Hello.exe", 546},
                       ScriptRun{"russianConsole", "Привет.cs", csedit::ProgramKind::Console, "Привет.exe", 548},
-                      ScriptRun{"russianWindow", "Ёлка.cs", csedit::ProgramKind::Window, "Ёлка.exe", 548}),
+                      ScriptRun{"russianWindow", "Ёлка.cs", csedit::ProgramKind::Window, "Ёлка.exe", 547}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

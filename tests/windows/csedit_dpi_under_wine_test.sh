@@ -112,10 +112,10 @@ window_painted() {
   local colours
   client_top="$(caption_height "$work/screen.png")"
   [ -n "$client_top" ] || return 1
-  # The toolbar's first picture holds many colours once painted.
-  colours="$(convert "$work/screen.png" -crop "$(scaled 25)x$(scaled 25)+$(scaled 12)+$((client_top + $(scaled 9)))" \
+  # The toolbar's pictures hold many colours once painted.
+  colours="$(convert "$work/screen.png" -crop "$(scaled 440)x$(scaled 40)+0+$((client_top + $(scaled 2)))" \
     -format %k info:- 2>/dev/null)"
-  [ "${colours:-0}" -gt 8 ]
+  [ "${colours:-0}" -gt 40 ]
 }
 screenshot_painted() { import -window root "$work/screen.png" 2>/dev/null && window_painted; }
 main_window() { xdotool search --onlyvisible --name '^Hello\.cs$' 2>/dev/null | head -n1; }
@@ -146,7 +146,9 @@ check_density() {
   bottom=$((client_top + $(scaled $((panel_height - panel_frame))) - 2))
   background="$(colour_at "$work/screen.png" "$(scaled $((panel_frame + ${button_lefts[12]} + button_size + 20)))" \
     "$((client_top + $(scaled 25)))")"
-  mapfile -t runs < <(column_runs "$work/screen.png" "$top" "$bottom" "$background")
+  # Inside the panel's frame, whose left and right edges are runs too.
+  mapfile -t runs < <(column_runs "$work/screen.png" "$top" "$bottom" "$background" |
+    awk -v from="$(scaled $panel_frame)" -v to="$((screen_width - $(scaled $panel_frame)))" '$1 >= from && $2 < to')
   size="$(scaled $button_size)"
   for run in "${runs[@]}"; do
     read -r from to <<<"$run"
@@ -172,8 +174,11 @@ check_density() {
     ok "$dpi dots per inch: CP1251toUTF8 at $from..$to, on the $screen_width-pixel screen"
   fi
 
+  # Wine stops wholly before the next density: a desktop started while the
+  # last one ends fails now and then.
   kill "$program" 2>/dev/null
   timeout 20 wineserver -k 2>/dev/null
+  timeout "$limit_step" wineserver -w || fail "Wine did not stop within $limit_step s"
   program=""
 }
 
