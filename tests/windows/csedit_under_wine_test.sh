@@ -319,4 +319,34 @@ wait_for "$limit_step" "a quiet screen after the failed compile" only_first_wind
 [ ! -e "$ran_file" ] || fail "SpeedButton7 started the old $program_file after a failed compile"
 rm -f "$compile_errors"
 ok "a failed compile kept its console open until a key, and SpeedButton7 then started nothing"
+
+# --- A name the console's code page cannot hold -------------------------------
+# "é" has no place in code page 866, so no batch file could name the program:
+# the script button says so in the error dialog, and saves and writes nothing.
+kill "$program" 2>/dev/null
+timeout 20 wineserver -k 2>/dev/null
+timeout "$limit_step" wineserver -w || fail "Wine did not stop within $limit_step s"
+other_file="Café.cs"
+printf 'class Cafe {}' >"$other_file"  # no line break at the end: a save would add one
+cp "$other_file" "$work/other.cs"
+rm -f compile_run.bat
+wine explorer "/desktop=csedit-test,${screen_width}x${screen_height}" "$folder/csedit.exe" "$other_file" \
+  >>"$work/wine.log" 2>&1 &
+program=$!
+has_other_window() { [ -n "$(xdotool search --onlyvisible --name '^Café\.cs$' 2>/dev/null)" ]; }
+wait_for "$limit_window" "csedit's window titled $other_file" has_other_window
+wait_for "$limit_step" "the title bar and the toolbar's pictures of $other_file" window_painted
+first_windows="$(visible_windows)"
+click SpeedButton8
+# Its title is the program's name.
+error_dialog() { xdotool search --onlyvisible --name '^csedit$' 2>/dev/null | head -n1; }
+has_error_dialog() { [ -n "$(error_dialog)" ]; }
+no_error_dialog() { [ -z "$(error_dialog)" ]; }
+wait_for "$limit_step" "the error dialog about $other_file" has_error_dialog
+[ ! -e compile_run.bat ] || fail "SpeedButton8 wrote a compile_run.bat for $other_file"
+cmp -s "$other_file" "$work/other.cs" || fail "SpeedButton8 saved $other_file before refusing it"
+xdotool windowfocus "$(error_dialog)" 2>/dev/null
+xdotool key Return
+wait_for "$limit_step" "the close of the error dialog after Enter" no_error_dialog
+ok "SpeedButton8 refused $other_file in the error dialog and wrote nothing"
 echo "passed"
