@@ -32,9 +32,6 @@ use_wine() {
   unset LANGUAGE
 }
 
-# The two versions the users run; Wine's own names for them.
-wine_windows_versions() { printf '%s\n' win10 win7; }
-
 # A value of the prefix's registry (reg add); bounded, as Wine may hang on a
 # broken prefix.
 set_wine_registry_value() {
