@@ -13,10 +13,14 @@ set(CSEDIT_PLATFORM_COMMON
   platform/process_arguments.cpp
   platform/process_terminal.cpp)
 set(CSEDIT_PLATFORM_POSIX
+  platform/console_code_page_posix.cpp
+  platform/density_scaling_posix.cpp
   platform/file_io_posix.cpp
   platform/process_posix.cpp
   platform/working_directory_posix.cpp)
 set(CSEDIT_PLATFORM_WIN
+  platform/console_code_page_win.cpp
+  platform/density_scaling_win.cpp
   platform/file_io_win.cpp
   platform/process_win.cpp
   platform/working_directory_win.cpp)

@@ -21,6 +21,7 @@ TEST_PACKAGES=(
   wine wine64 nsis python3 imagemagick
   clang libclang-rt-14-dev
   desktop-file-utils reuse lintian appstream
+  locales
 )
 
 case "${1:-run}" in
@@ -29,17 +30,27 @@ case "${1:-run}" in
   *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
 esac
 
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then as_root=(sudo); fi
+
 missing=()
 for package in "${wanted[@]}"; do
   if [ "$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null)" != "install ok installed" ]; then
     missing+=("$package")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${as_root[@]}" apt-get update -q
+  "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
 
-echo "Installing: ${missing[*]}"
-as_root=()
-if [ "$(id -u)" -ne 0 ]; then as_root=(sudo); fi
-export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -q
-"${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+# The Windows tests run Wine as a Russian Windows, whose code pages (ANSI 1251,
+# console 866) Wine takes from the locale ru_RU.UTF-8 (tools/wine-env.sh).
+# grep reads the whole list: under pipefail a grep that quits at its first
+# match can fail the command still writing.
+if [ "${1:-run}" = test ] && ! locale -a 2>/dev/null | grep -ix 'ru_RU\.utf-\?8' >/dev/null; then
+  echo "Generating the locale ru_RU.UTF-8"
+  "${as_root[@]}" localedef -i ru_RU -c -f UTF-8 -A /usr/share/locale/locale.alias ru_RU.UTF-8
+fi

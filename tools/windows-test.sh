@@ -4,7 +4,9 @@
 # The Windows stage of the test run: builds (or reuses) the Windows toolkit,
 # cross-builds csedit.exe and the Windows test programs in build/windows/test,
 # deploys the program into build/windows/test/deploy, and runs the tree's
-# tests (tests/windows/CMakeLists.txt) under Wine on one Xvfb display.
+# tests (tests/windows/CMakeLists.txt) under Wine on one Xvfb display, Wine
+# running as a Russian Windows (tools/wine-env.sh): first all of them as
+# Windows 10, then those that start Wine again as Windows 7.
 # Prints the time of each step.
 #
 # Environment: CSEDIT_JOBS (default 2); CSEDIT_WINEPREFIX (default: a prefix
@@ -25,6 +27,7 @@ timed() {
 }
 
 bash "$root/tools/install-deps.sh" test
+source "$root/tools/wine-env.sh"
 
 # The tree's Wine prefix unless another is named; the tests find it in CSEDIT_WINEPREFIX.
 export CSEDIT_WINEPREFIX="${CSEDIT_WINEPREFIX:-$tree/wine-prefix}"
@@ -72,4 +75,17 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 WINEPREFIX="$CSEDIT_WINEPREFIX" wineserver -p
 timed wine-start bash "$root/tools/windows-wine-exec.sh" cmd /c exit 0 </dev/null >/dev/null 2>&1
 
-timed tests ctest --test-dir "$tree" --output-on-failure --timeout 600
+# The Windows version Wine reports, set in the prefix for every test after
+# it; the tests find it in CSEDIT_WINE_WINDOWS. In a subshell: the build
+# keeps the caller's locale.
+as_windows() { (use_wine "$CSEDIT_WINEPREFIX" && set_wine_windows "$1"); }
+test_as() {
+  local version="$1"
+  shift
+  as_windows "$version"
+  CSEDIT_WINE_WINDOWS="$version" ctest --test-dir "$tree" --output-on-failure --timeout 600 "$@"
+}
+timed tests-win10 test_as win10
+# The deployed folder and the installer are made once.
+timed tests-win7 test_as win7 -L wine -FS 'windows_deployed|windows_installer'
+as_windows win10

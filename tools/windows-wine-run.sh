@@ -7,6 +7,10 @@
 #
 #   tools/windows-wine-run.sh DEPLOYED-FOLDER [SCREENSHOT.png]
 #
+# CSEDIT_WINE_DPI sets the screen's dots per inch for this run (default 96,
+# 100 %; 144 is 150 %); the prefix is set back to 96 afterwards. Wine runs as
+# the users' Windows (tools/wine-env.sh).
+#
 # Needs wine (Debian's wine, wine64), Xvfb, xdotool and ImageMagick's import
 # for the picture. The Wine prefix is a folder of its own (CSEDIT_WINEPREFIX,
 # default ~/.cache/csedit/wine-prefix), made on the first run.
@@ -17,6 +21,7 @@ screenshot="${2:+$(realpath -m "$2")}"
 limit_server=20   # seconds for the X server to come
 limit_prefix=180  # seconds for Wine to make a new prefix
 limit_window=90   # seconds for the window to come (Wine starts slowly on a busy machine)
+dpi="${CSEDIT_WINE_DPI:-96}"
 
 [ -f "$folder/csedit.exe" ] || { echo "FAIL: no csedit.exe in $folder"; exit 2; }
 for tool in wine wineserver Xvfb xdotool; do
@@ -32,6 +37,7 @@ server=""
 program=""
 cleanup() {
   [ -n "$program" ] && kill "$program" 2>/dev/null
+  [ "$dpi" = 96 ] || set_wine_dpi 96
   timeout 20 wineserver -k 2>/dev/null
   [ -n "$server" ] && kill "$server" 2>/dev/null
   rm -rf "$work"
@@ -47,6 +53,7 @@ export DISPLAY=":$(head -n1 "$work/display")"
 
 [ -f "$WINEPREFIX/system.reg" ] || echo "making the Wine prefix $WINEPREFIX"
 make_wine_prefix "$limit_prefix" "$work/wine.log" || fail "no Wine prefix (see above)"
+set_wine_dpi "$dpi" || fail "could not set $dpi dots per inch"
 
 # The file the program is started with, typed as a relative name in its folder.
 printf 'using System;\r\n\r\nclass Hello\r\n{\r\n    static void Main()\r\n    {\r\n        Console.WriteLine("Hello");\r\n    }\r\n}\r\n' >"$work/Hello.cs"

@@ -5,9 +5,19 @@
 # the Windows test scripts (tests/windows/wine_common.sh) and the screenshot
 # tool (tools/windows-wine-run.sh).
 #
+# Wine runs as the users' Windows: a Russian one (ANSI code page 1251, console
+# code page 866, from the locale ru_RU.UTF-8, which tools/install-deps.sh
+# generates), reporting Windows 10 or Windows 7 as the prefix is set.
+#
 #   use_wine PREFIX                 exports WINEPREFIX and the settings below
 #   make_wine_prefix SECONDS LOG    makes $WINEPREFIX when it is missing;
 #                                   returns 1 with a message on stderr
+#   set_wine_windows VERSION        the Windows version the prefix reports:
+#                                   win10 or win7 (Wine's names)
+#   set_wine_dpi DPI                the prefix's screen density: 96 (100 %),
+#                                   120 (125 %), 144 (150 %), 192 (200 %)
+# The last two take effect for Windows programs started after them; they
+# need the prefix and return 1 with a message when Wine fails.
 
 # The project's own prefix unless the caller names one.
 default_wine_prefix() { printf '%s' "${CSEDIT_WINEPREFIX:-${CSEDIT_CACHE:-$HOME/.cache/csedit}/wine-prefix}"; }
@@ -18,6 +28,33 @@ use_wine() {
   export WINEDEBUG="${WINEDEBUG:--all}"
   # No offer to install Mono or Gecko, no menu entries on the host.
   export WINEDLLOVERRIDES="mscoree=d;mshtml=d;winemenubuilder.exe=d"
+  # Wine takes the code pages from the locale, and reads and writes Unix file
+  # names in its encoding.
+  export LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8
+  unset LANGUAGE
+}
+
+# A value of the prefix's registry (reg add); bounded, as Wine may hang on a
+# broken prefix.
+set_wine_registry_value() {
+  local key="$1" name="$2" type="$3" data="$4"
+  timeout 120 wine reg add "$key" /v "$name" /t "$type" /d "$data" /f >/dev/null 2>&1 ||
+    { echo "wine reg add $key /v $name failed or did not end within 120 s" >&2; return 1; }
+}
+
+set_wine_windows() {
+  case "$1" in
+    win10 | win7) ;;
+    *) echo "set_wine_windows: not a version of the users' Windows: $1" >&2; return 1 ;;
+  esac
+  set_wine_registry_value 'HKCU\Software\Wine' Version REG_SZ "$1"
+}
+
+set_wine_dpi() {
+  case "$1" in
+    '' | *[!0-9]*) echo "set_wine_dpi: not a number of dots per inch: $1" >&2; return 1 ;;
+  esac
+  set_wine_registry_value 'HKCU\Control Panel\Desktop' LogPixels REG_DWORD "$1"
 }
 
 # Bounded by SECONDS at every wait. Two callers never make one prefix at once

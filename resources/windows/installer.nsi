@@ -126,6 +126,25 @@ Section "csedit"
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
 
+;--- The C# compiler the program calls ------------------------------------------
+; csc.exe of the .NET Framework 4 comes with Windows 8 and later; Windows 7 has it
+; only once .NET Framework 4.x is installed, and 4.8 needs Service Pack 1 there.
+; Without it the installation still completes, and the user is told (in
+; Russian, like the program) what to install; a silent installation (/S) shows
+; nothing. The path is the one in the program's command lines.
+!define COMPILER "C:\Windows\Microsoft.NET\Framework64\v4.0.30319\csc.exe"
+!define COMPILER_MISSING_TEXT "csedit установлен, но компилятор C# не найден:$\r$\n${COMPILER}$\r$\n$\r$\n\
+Чтобы кнопки компиляции и запуска работали, установите .NET Framework 4.8. \
+В Windows 7 для него сначала нужен пакет обновления 1 (SP1)."
+
+Section "-compiler check"
+  IfFileExists "${COMPILER}" compiler_found
+    DetailPrint "Компилятор C# не найден: ${COMPILER}"
+    MessageBox MB_OK|MB_ICONEXCLAMATION "${COMPILER_MISSING_TEXT}" /SD IDOK
+  compiler_found:
+SectionEnd
+;--- end of the compiler check -----------------------------------------------------
+
 Section "Uninstall"
   !insertmacro UninstallFiles
   Delete "$INSTDIR\${UNINSTALLER}"

@@ -4,16 +4,29 @@
 #include <QApplication>
 
 #include "core/program/command_line.h"
+#include "platform/density_scaling.h"
 #include "ui/error_dialog.h"
 #include "ui/process_wait.h"
 #include "ui/unit1.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+// Positions and sizes are for 96 dots per inch; the toolkit scales them to
+// the screen. Set before the application object exists.
+void ScaleToTheScreen() {
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
-  // Positions and sizes are for 96 dots per inch; scale them to the screen.
   QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
   QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
 #endif
+  if (platform::DensityScaleRounding() == platform::ScaleRounding::None) {
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ScaleToTheScreen();
   csedit::InitArguments(argc, argv);
   // The program has no options: argument 1 names the file whatever it looks
   // like. The toolkit would take its own switches (-platform, -qwindowtitle,

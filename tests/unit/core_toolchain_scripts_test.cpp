@@ -3,7 +3,11 @@
 // The four build-and-run scripts, byte for byte, and the names they refuse.
 #include <gtest/gtest.h>
 
+#include <QString>
+
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/toolchain/scripts.h"
@@ -132,6 +136,110 @@ TEST(Scripts, BatchFilesAlwaysUseCrLfAndBashScriptsTheSystemsBreak) {
   }
   EXPECT_EQ(ScriptFileName(Mode::Win), "compile_run.bat");
   EXPECT_EQ(ScriptFileName(Mode::Linux), "compile_run.sh");
+}
+
+// A stand-in for the console's code page 866 of a Russian Windows: ASCII and
+// the Russian letters, nothing else (the real code page under Wine:
+// tests/windows/core_toolchain_scripts_win_test.cpp).
+std::optional<std::string> Cp866(std::string_view utf8) {
+  const std::u32string letters = U"АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмноп";
+  const std::u32string more = U"рстуфхцчшщъыьэюяЁё";
+  std::string bytes;
+  for (char32_t c : QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size())).toStdU32String()) {
+    if (c < 0x80) {
+      bytes += static_cast<char>(c);
+    } else if (auto at = letters.find(c); at != std::u32string::npos) {
+      bytes += static_cast<char>(0x80 + at);
+    } else if (auto later = more.find(c); later != std::u32string::npos) {
+      bytes += static_cast<char>(0xE0 + later);
+    } else {
+      return std::nullopt;
+    }
+  }
+  return bytes;
+}
+
+std::vector<std::string> BatFor(ProgramKind kind, const std::string& name, const ConsoleEncoding& encoding) {
+  InterpreterLines script = ForInterpreter(Mode::Win, ScriptLines(Mode::Win, kind, name), encoding);
+  EXPECT_EQ(script.unfit, "") << name;
+  return script.lines;
+}
+
+TEST(ScriptsForTheInterpreter, AnAsciiNameKeepsEveryByteOfTheTables) {
+  for (ProgramKind kind : {ProgramKind::Console, ProgramKind::Window}) {
+    for (const char* name : {"Hello.cs", "My Prog.cs", "a.c"}) {
+      EXPECT_EQ(BatFor(kind, name, Cp866), ScriptLines(Mode::Win, kind, name)) << name;
+    }
+  }
+  EXPECT_EQ(ScriptBytes(BatFor(ProgramKind::Console, "Hello.cs", Cp866), LineBreak::CrLf).size(), 546u);
+  EXPECT_EQ(ScriptBytes(BatFor(ProgramKind::Window, "Hello.cs", Cp866), LineBreak::CrLf).size(), 549u);
+}
+
+// cmd reads the lines it acts on in the console's code page; it skips the REM
+// lines, which keep the UTF-8 of the tables.
+TEST(ScriptsForTheInterpreter, ARussianNameIsWrittenInTheConsolesCodePage) {
+  const std::string privet = "\x8F\xE0\xA8\xA2\xA5\xE2";  // Привет in code page 866
+  std::vector<std::string> utf8 = ScriptLines(Mode::Win, ProgramKind::Console, "Привет.cs");
+  std::vector<std::string> lines = BatFor(ProgramKind::Console, "Привет.cs", Cp866);
+  ASSERT_EQ(lines.size(), utf8.size());
+  EXPECT_EQ(lines[6], "set mainclass=" + privet + ".cs");
+  EXPECT_EQ(lines[15], privet + ".exe");
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i != 6 && i != 15) EXPECT_EQ(lines[i], utf8[i]) << "line " << i + 1;  // the REM lines among them
+  }
+  // One byte a letter: two more than for Hello.
+  EXPECT_EQ(ScriptBytes(lines, LineBreak::CrLf).size(), 548u);
+  EXPECT_EQ(BatFor(ProgramKind::Window, "Ёлка мир.cs", Cp866)[15], "\xF0\xAB\xAA\xA0 \xAC\xA8\xE0.exe");
+}
+
+TEST(ScriptsForTheInterpreter, ACharacterOutsideTheCodePageMakesTheScriptUnfit) {
+  struct Case {
+    const char* name;
+    const char* unfit;
+  } cases[] = {
+      {"Café.cs", "é"},
+      {"Привет€.cs", "€"},
+      {"日本.cs", "日"},
+      // FileStem cut inside a letter (a name not ending in .cs): no character at all.
+      {"Привет.c", "\xD1"},
+  };
+  for (const auto& c : cases) {
+    InterpreterLines script = ForInterpreter(Mode::Win, ScriptLines(Mode::Win, ProgramKind::Console, c.name), Cp866);
+    EXPECT_EQ(script.unfit, c.unfit) << c.name;
+    EXPECT_TRUE(script.lines.empty()) << c.name;
+  }
+}
+
+// A double-byte code page may put "\" or "|" into the second byte of a
+// character: the interpreter could take that for syntax.
+TEST(ScriptsForTheInterpreter, BytesThatWouldBeSyntaxMakeTheScriptUnfit) {
+  auto withSyntaxByte = [](std::string_view utf8) -> std::optional<std::string> {
+    std::string bytes(utf8);
+    const std::string character = "表";
+    for (auto at = bytes.find(character); at != std::string::npos; at = bytes.find(character)) {
+      bytes.replace(at, character.size(), "\x95|");
+    }
+    return bytes;
+  };
+  InterpreterLines script = ForInterpreter(Mode::Win, ScriptLines(Mode::Win, ProgramKind::Console, "表.cs"), withSyntaxByte);
+  EXPECT_EQ(script.unfit, "表");
+}
+
+TEST(ScriptsForTheInterpreter, BashScriptsStayInUtf8) {
+  auto nothingFits = [](std::string_view) -> std::optional<std::string> { return std::nullopt; };
+  for (const char* name : {"Hello.cs", "Привет.cs", "Café.cs"}) {
+    std::vector<std::string> utf8 = ScriptLines(Mode::Linux, ProgramKind::Console, name);
+    InterpreterLines script = ForInterpreter(Mode::Linux, utf8, nothingFits);
+    EXPECT_EQ(script.lines, utf8) << name;
+    EXPECT_EQ(script.unfit, "") << name;
+  }
+}
+
+TEST(ScriptsForTheInterpreter, TheRefusalNamesTheCharacterAndTheCodePage) {
+  EXPECT_EQ(UnfitScriptNameMessage("Café.cs", "é", 866),
+            "No build script was written: the file name \"Café.cs\" contains \"é\", which the command interpreter "
+            "cannot read in this console's code page (866), so the script could not run the program. Rename the "
+            "file, or use the compile-then-run button, which takes any name.");
 }
 
 TEST(Scripts, NamesWithInterpretedCharactersAreFound) {

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 csedit developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The deployed csedit.exe under Wine, driven as a user drives it: started as
-# `csedit.exe Hello.cs` in the file's folder, typed into with real key
-# presses, its toolbar buttons clicked with the mouse. What it did is judged
-# by the bytes on disk and by what the started programs recorded.
+# The deployed csedit.exe under Wine, driven as a Russian learner drives it:
+# started as `csedit.exe Привет.cs` in the file's folder "Проект Привет" (a
+# blank and Cyrillic in its name), typed into with real key presses, its
+# toolbar buttons clicked with the mouse. What it did is judged by the bytes
+# on disk and by what the started programs recorded. Wine runs as the
+# tree's Windows stage sets it: a Russian Windows (tools/wine-env.sh).
 #
 # No .NET Framework runs here: a stand-in compiler (fake_csc.cpp) is put at
 # the path of csc.exe inside the Wine prefix. It records its command line and
-# working directory and writes a Hello.exe that records that it ran.
+# working directory and writes a Привет.exe that records that it ran.
 #
 #   csedit_under_wine_test.sh DEPLOYED-FOLDER [STAND-IN-CSC.exe]
 #
@@ -37,7 +39,11 @@ source "$here/wine_common.sh"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 work="$(mktemp -d)"
-source_folder="$work/Проект Hello"  # a blank and Cyrillic in the folder's name
+source_folder="$work/Проект Привет"  # a blank and Cyrillic in the folder's name
+name="Привет"  # the file's stem
+source_file="$name.cs"
+program_file="$name.exe"
+ran_file="$name-ran.txt"  # what the compiled program (the stand-in) records
 mkdir -p "$source_folder"
 server=""
 program=""
@@ -84,25 +90,25 @@ mkdir -p "$compiler_folder"
 cp "$stand_in" "$compiler"
 rm -f "$record"
 
-# --- Start: csedit.exe Hello.cs in the file's folder ------------------------
+# --- Start: csedit.exe Привет.cs in the file's folder ----------------------
 # LF breaks and no break at the end: saving must write CR LF after every line.
 printf 'using System;\n\nclass Hello\n{\n    static void Main()\n    {\n        Console.WriteLine("Hello");\n    }\n}' \
-  >"$source_folder/Hello.cs"
+  >"$source_folder/$source_file"
 cd "$source_folder" || fail "cannot enter $source_folder"
 windows_folder="$(winepath -w "$source_folder" 2>/dev/null)"
 read -r screen_width screen_height < <(xdotool getdisplaygeometry)
 # In a Wine desktop Wine manages the windows as Windows does (the window
 # starts maximised, with Wine's own title bar): the server runs no window manager.
-wine explorer "/desktop=csedit-test,${screen_width}x${screen_height}" "$folder/csedit.exe" Hello.cs \
+wine explorer "/desktop=csedit-test,${screen_width}x${screen_height}" "$folder/csedit.exe" "$source_file" \
   >"$work/wine.log" 2>&1 &
 program=$!
 
-main_window() { xdotool search --onlyvisible --name '^Hello\.cs$' 2>/dev/null | head -n1; }
+main_window() { xdotool search --onlyvisible --name "^$name\\.cs\$" 2>/dev/null | head -n1; }
 has_main_window() { [ -n "$(main_window)" ]; }
-wait_for "$limit_window" "csedit's window titled Hello.cs" has_main_window
+wait_for "$limit_window" "csedit's window titled $source_file" has_main_window
 title="$(xdotool getwindowname "$(main_window)")"
-[ "$title" = "Hello.cs" ] || fail "the title is \"$title\", not the name as typed, \"Hello.cs\""
-ok "csedit.exe Hello.cs shows the window \"$title\""
+[ "$title" = "$source_file" ] || fail "the title is \"$title\", not the name as typed, \"$source_file\""
+ok "csedit.exe $source_file shows the window \"$title\""
 
 # --- Where things are on the screen -----------------------------------------
 # The window is maximised, so its client area starts at the screen's left
@@ -129,10 +135,23 @@ only_first_windows() { [ "$(visible_windows)" = "$first_windows" ]; }
 only_first_windows_for_a_second() {
   for _ in $(seq 10); do only_first_windows || return 1; sleep 0.1; done
 }
+# The middle of the text button Button1, from the window's layout (its place
+# there is in the panel's own coordinates, frame included).
+text_button_point() {
+  local x y width height
+  read -r x y width height < <(grep -A1 'name="Button1"' "$root/src/ui/form1.ui" |
+    grep -o '<x>[0-9]*</x><y>[0-9]*</y><width>[0-9]*</width><height>[0-9]*</height>' | sed 's/<[^>]*>/ /g')
+  [ -n "$height" ] || fail "Button1 has no place in form1.ui"
+  echo "$((x + width / 2)) $((client_top + y + height / 2))"
+}
 click() {
   local x y
   wait_for "$limit_step" "the close of every console window before a click on $1" only_first_windows_for_a_second
-  read -r x y < <(button_point "$1")
+  if [ "$1" = Button1 ]; then
+    read -r x y < <(text_button_point)
+  else
+    read -r x y < <(button_point "$1")
+  fi
   xdotool mousemove "$x" "$y" click 1
 }
 # The toolbar pictures are painted: the first button holds many colours.
@@ -164,28 +183,46 @@ xdotool key Return
 click SpeedButton4
 printf 'using System;\r\n\r\nclass Hello\r\n{\r\n    static void Main()\r\n    {\r\n        Console.WriteLine("Hello");\r\n    }\r\n}\r\n// typed\r\nConsole.WriteLine\r\n' \
   >"$work/expected.cs"
-wait_for "$limit_step" "Hello.cs saved with CR LF, the typed line and the completed word" has_bytes Hello.cs "$work/expected.cs"
-ok "typing, completion from key_c#.ini beside csedit.exe and saving wrote $(stat -c %s Hello.cs) bytes, CR LF after every line"
+wait_for "$limit_step" "$source_file saved with CR LF, the typed line and the completed word" \
+  has_bytes "$source_file" "$work/expected.cs"
+ok "typing, completion from key_c#.ini beside csedit.exe and saving wrote $(stat -c %s "$source_file") bytes, CR LF after every line"
+
+# --- Re-encoding --------------------------------------------------------------
+# The file as an older editor on a Russian Windows wrote it, in Windows-1251:
+# the button reads it again as such, and a save writes it in UTF-8.
+printf '// Привет, мир\r\n' >>"$work/expected.cs"
+iconv -f UTF-8 -t CP1251 "$work/expected.cs" >"$source_file"
+click Button1
+click SpeedButton4
+wait_for "$limit_step" "$source_file re-read as Windows-1251 and saved as UTF-8" has_bytes "$source_file" "$work/expected.cs"
+ok "CP1251toUTF8 re-read the Windows-1251 file, and saving wrote it in UTF-8"
 
 # --- The build-and-run scripts ------------------------------------------------
 # compile_run.bat as a user of the editor gets it, line by line; $1 is the
-# compile target.
+# compile target, $2 the file's stem. cmd reads it in the console's code page
+# (866): the lines it acts on are in that code page, the REM lines it skips
+# keep their UTF-8.
 expected_script() {
   local line
   for line in 'echo off' '' \
     'REM /target:winexe Создание программы Windows.' \
     'REM /target:library Создание библиотеки кодов.' \
-    'REM /target:exe Создание EXE-файла.' '' \
-    'set mainclass=Hello.cs' \
+    'REM /target:exe Создание EXE-файла.' ''; do
+    printf '%s\r\n' "$line"
+  done
+  for line in "set mainclass=$2.cs" \
     'set path="C:\Windows\Microsoft.NET\Framework64\v4.0.30319";%path%' '' \
     'echo ------------------------compiling program----------- ' 'echo. ' \
     "csc -target:$1  *.cs" 'echo. ' \
     'echo ------------------------run program--------------' 'echo. ' \
-    'Hello.exe' 'echo. ' \
+    "$2.exe" 'echo. ' \
     'echo ------------------------end program--------------' 'echo. ' 'pause'; do
-    printf '%s\r\n' "$line"
+    printf '%s\r\n' "$line" | iconv -f UTF-8 -t CP866
   done
 }
+# The table's bytes for an ASCII name: the REM lines are all that is not ASCII.
+expected_script exe Hello >"$work/hello.bat"
+[ "$(stat -c %s "$work/hello.bat")" -eq 546 ] || fail "the expected script for Hello.cs is not 546 bytes"
 has_line() { [ -f "$1" ] && grep -qxF -- "$2" <(tr -d '\r' <"$1"); }
 script_console() { xdotool search --onlyvisible --name 'compile_run\.bat$' 2>/dev/null | head -n1; }
 has_script_console() { [ -n "$(script_console)" ]; }
@@ -194,19 +231,19 @@ no_script_console() { [ -z "$(script_console)" ]; }
 # One script button: the file's bytes, then what the started script did.
 check_script_button() {
   local button="$1" target="$2" size="$3"
-  rm -f compile_run.bat Hello-ran.txt "$record"
+  rm -f compile_run.bat "$ran_file" "$record"
   click "$button"
-  expected_script "$target" >"$work/expected.bat"
+  expected_script "$target" "$name" >"$work/expected.bat"
   [ "$(stat -c %s "$work/expected.bat")" -eq "$size" ] || fail "the expected script is not $size bytes"
   wait_for "$limit_step" "compile_run.bat of $size bytes from $button" has_bytes compile_run.bat "$work/expected.bat"
   ok "$button wrote compile_run.bat byte for byte ($size bytes, csc -target:$target)"
   wait_for "$limit_step" "the stand-in compiler started by the script of $button" \
     has_line "$record" "command line: csc -target:$target  *.cs"
   has_line "$record" "working directory: $windows_folder" || fail "the script's compiler ran elsewhere: $(cat "$record")"
-  wait_for "$limit_step" "Hello.exe run by the script of $button" has_line Hello-ran.txt "command line: Hello.exe"
+  wait_for "$limit_step" "$program_file run by the script of $button" has_line "$ran_file" "command line: $program_file"
   # The script and the program share the script's console.
-  has_line Hello-ran.txt "console processes: 2" || fail "the program did not run in the script's console: $(cat Hello-ran.txt)"
-  ok "$button: cmd found csc through the script's path, compiled in the file's folder and ran Hello.exe"
+  has_line "$ran_file" "console processes: 2" || fail "the program did not run in the script's console: $(cat "$ran_file")"
+  ok "$button: cmd found csc through the script's path, compiled in the file's folder and ran $program_file"
   # The script waits at "pause" in its console window, which has the focus.
   wait_for "$limit_step" "the console window of the script" has_script_console
   xdotool windowfocus "$(script_console)" 2>/dev/null
@@ -214,28 +251,29 @@ check_script_button() {
   wait_for "$limit_step" "the end of the script after a key press at its pause" no_script_console
   ok "$button: the script's console waited at pause and closed after a key"
 }
-check_script_button SpeedButton8 exe 546
+# One byte a Russian letter: 548 and 551 bytes for Привет, 546 and 549 for Hello.
+check_script_button SpeedButton8 exe 548
 
 # The same file run by Wine's command interpreter, its output read back.
 timeout "$limit_step" wine cmd /c compile_run.bat </dev/null >"$work/script.out" 2>&1 ||
   fail "cmd /c compile_run.bat failed or did not end within $limit_step s: $(cat "$work/script.out")"
-for line in "stand-in csc: wrote Hello.exe" "Hello from the compiled program" \
+for line in "stand-in csc: wrote $program_file" "Hello from the compiled program" \
   "------------------------end program--------------"; do
   has_line "$work/script.out" "$line" || fail "the script's output lacks \"$line\": $(cat "$work/script.out")"
 done
 ok "cmd /c compile_run.bat runs through the compiler to the program's output"
 
-check_script_button SpeedButton9 winexe 549
+check_script_button SpeedButton9 winexe 551
 
 # --- The compile button ---------------------------------------------------------
 # The command line as the status bar shows it: every separator doubled.
 compile_line='C:\\Windows\\Microsoft.NET\\Framework64\\v4.0.30319\\csc.exe -target:exe *.cs'
 [ "${#compile_line}" -eq 77 ] || fail "the expected compile line is not 77 characters"
 no_console_of_compiler() { [ -z "$(xdotool search --onlyvisible --name 'cmd\.exe$' 2>/dev/null)" ]; }
-rm -f Hello.exe "$record"
+rm -f "$program_file" "$record"
 click SpeedButton1
 wait_for "$limit_step" "the stand-in compiler started by SpeedButton1" test -s "$record"
-wait_for "$limit_step" "Hello.exe from the compile of SpeedButton1" test -f Hello.exe
+wait_for "$limit_step" "$program_file from the compile of SpeedButton1" test -f "$program_file"
 has_line "$record" "command line: $compile_line" ||
   fail "the compiler got another command line than the 77 characters: $(cat "$record")"
 has_line "$record" "working directory: $windows_folder" || fail "the compiler ran elsewhere: $(cat "$record")"
@@ -246,28 +284,29 @@ ok "SpeedButton1 started csc.exe through its doubled separators with exactly the
 # --- The run buttons ----------------------------------------------------------------
 check_run() {
   local button="$1"
-  rm -f Hello-ran.txt
+  rm -f "$ran_file"
   click "$button"
-  wait_for "$limit_step" "Hello.exe started by $button" has_line Hello-ran.txt "command line: Hello.exe"
-  has_line Hello-ran.txt "working directory: $windows_folder" || fail "Hello.exe ran elsewhere: $(cat Hello-ran.txt)"
-  has_line Hello-ran.txt "console processes: 1" ||
-    fail "Hello.exe of $button did not get a console of its own: $(cat Hello-ran.txt)"
-  ok "$button started Hello.exe in a new console of its own"
+  wait_for "$limit_step" "$program_file started by $button" has_line "$ran_file" "command line: $program_file"
+  has_line "$ran_file" "working directory: $windows_folder" || fail "$program_file ran elsewhere: $(cat "$ran_file")"
+  has_line "$ran_file" "console processes: 1" ||
+    fail "$program_file of $button did not get a console of its own: $(cat "$ran_file")"
+  ok "$button started $program_file in a new console of its own"
 }
 check_run SpeedButton2
 check_run SpeedButton11
 
 # Compile, then run: the compiler first, then the program it wrote.
-rm -f Hello.exe Hello-ran.txt "$record"
+rm -f "$program_file" "$ran_file" "$record"
 click SpeedButton7
-wait_for "$limit_step" "Hello.exe started after the compile of SpeedButton7" has_line Hello-ran.txt "command line: Hello.exe"
+wait_for "$limit_step" "$program_file started after the compile of SpeedButton7" \
+  has_line "$ran_file" "command line: $program_file"
 has_line "$record" "command line: $compile_line" || fail "SpeedButton7 ran no compile before the program: $(cat "$record")"
-ok "SpeedButton7 compiled, then started Hello.exe"
+ok "SpeedButton7 compiled, then started $program_file"
 
 # A compile with errors: its console stays open with the messages until a
 # key is pressed, and the program left from the last compile is not started.
 touch "$compile_errors"
-rm -f Hello-ran.txt "$record"
+rm -f "$ran_file" "$record"
 click SpeedButton7
 wait_for "$limit_step" "the failing compile of SpeedButton7" test -s "$record"
 compiler_console() { xdotool search --onlyvisible --name 'cmd\.exe$' 2>/dev/null | head -n1; }
@@ -279,7 +318,37 @@ xdotool windowfocus "$(compiler_console)" 2>/dev/null
 xdotool key space
 wait_for "$limit_step" "the close of the compiler's console after a key" no_console_of_compiler
 wait_for "$limit_step" "a quiet screen after the failed compile" only_first_windows_for_a_second
-[ ! -e Hello-ran.txt ] || fail "SpeedButton7 started the old Hello.exe after a failed compile"
+[ ! -e "$ran_file" ] || fail "SpeedButton7 started the old $program_file after a failed compile"
 rm -f "$compile_errors"
 ok "a failed compile kept its console open until a key, and SpeedButton7 then started nothing"
+
+# --- A name the console's code page cannot hold -------------------------------
+# "é" has no place in code page 866, so no batch file could name the program:
+# the script button says so in the error dialog, and saves and writes nothing.
+kill "$program" 2>/dev/null
+timeout 20 wineserver -k 2>/dev/null
+timeout "$limit_step" wineserver -w || fail "Wine did not stop within $limit_step s"
+other_file="Café.cs"
+printf 'class Cafe {}' >"$other_file"  # no line break at the end: a save would add one
+cp "$other_file" "$work/other.cs"
+rm -f compile_run.bat
+wine explorer "/desktop=csedit-test,${screen_width}x${screen_height}" "$folder/csedit.exe" "$other_file" \
+  >>"$work/wine.log" 2>&1 &
+program=$!
+has_other_window() { [ -n "$(xdotool search --onlyvisible --name '^Café\.cs$' 2>/dev/null)" ]; }
+wait_for "$limit_window" "csedit's window titled $other_file" has_other_window
+wait_for "$limit_step" "the title bar and the toolbar's pictures of $other_file" window_painted
+first_windows="$(visible_windows)"
+click SpeedButton8
+# Its title is the program's name.
+error_dialog() { xdotool search --onlyvisible --name '^csedit$' 2>/dev/null | head -n1; }
+has_error_dialog() { [ -n "$(error_dialog)" ]; }
+no_error_dialog() { [ -z "$(error_dialog)" ]; }
+wait_for "$limit_step" "the error dialog about $other_file" has_error_dialog
+[ ! -e compile_run.bat ] || fail "SpeedButton8 wrote a compile_run.bat for $other_file"
+cmp -s "$other_file" "$work/other.cs" || fail "SpeedButton8 saved $other_file before refusing it"
+xdotool windowfocus "$(error_dialog)" 2>/dev/null
+xdotool key Return
+wait_for "$limit_step" "the close of the error dialog after Enter" no_error_dialog
+ok "SpeedButton8 refused $other_file in the error dialog and wrote nothing"
 echo "passed"

@@ -1,52 +1,81 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 csedit developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Windows installer under Wine, silent (/S), for the current user and for
-# all users: the program folder holds exactly the deployed files and the
-# uninstaller, with THIRD-PARTY.txt and the licence texts it names
-# (notices_test.sh), the Start-menu entry and the "Open with" registry entries are
-# where that mode puts them; the registered quiet uninstall removes all of it
-# and nothing else (a file of the user's in the program folder stays).
+# The Windows installer under Wine, in a prefix without the C# compiler csc.exe
+# (a Windows 7 without .NET Framework 4):
+# - silent (/S), for the current user and for all users: no window shows (the
+#   compiler check says nothing), the program folder holds exactly the
+#   deployed files and the uninstaller, with THIRD-PARTY.txt and the licence
+#   texts it names (notices_test.sh), the Start-menu entry and the "Open
+#   with" registry entries are where that mode puts them; the registered quiet
+#   uninstall removes all of it and nothing else (a file of the user's in the
+#   program folder stays);
+# - clicked through as a user does: the licence page first, then the compiler
+#   check tells, in Russian, what is missing and what to install (.NET
+#   Framework 4.8, SP1 on Windows 7), and the installation completes; with the
+#   compiler there, it tells nothing.
 #
-#   installer_test.sh SETUP-EXE DEPLOYED-FOLDER
+#   installer_test.sh SETUP-EXE DEPLOYED-FOLDER DIALOG-DRIVER.exe
 #
-# Honours CSEDIT_WINEPREFIX (else ~/.cache/csedit/wine-prefix, made when missing).
+# DIALOG-DRIVER is tests/windows/support/dialog_driver.cpp, built. Honours
+# CSEDIT_WINEPREFIX (else ~/.cache/csedit/wine-prefix, made when missing) and
+# DISPLAY (else an Xvfb of its own). Needs wine, xdotool.
 set -uo pipefail
 
-[ $# -ge 2 ] || { echo "usage: $0 SETUP-EXE DEPLOYED-FOLDER"; exit 2; }
+[ $# -ge 3 ] || { echo "usage: $0 SETUP-EXE DEPLOYED-FOLDER DIALOG-DRIVER.exe"; exit 2; }
 
 setup="$(realpath "$1")"
 folder="$(realpath "$2")"
+driver="$(realpath "$3")"
+limit_server=20   # seconds for the X server
 limit_prefix=180  # seconds for Wine to make a new prefix
 limit_step=120    # seconds for an installation or an uninstallation
+limit_page=60     # seconds for an installer page or message to come
 
-for tool in wine wineserver winepath; do
+for tool in wine wineserver winepath xdotool; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool not found"; exit 2; }
 done
 [ -f "$setup" ] || { echo "FAIL: no installer $setup"; exit 2; }
+[ -f "$driver" ] || { echo "FAIL: no dialog driver $driver"; exit 2; }
 
 source "$(dirname "${BASH_SOURCE[0]}")/wine_common.sh"
-# The installer shows nothing with /S; no display is needed.
-unset DISPLAY WAYLAND_DISPLAY
+unset WAYLAND_DISPLAY
 
 work="$(mktemp -d)"
+server=""
+setup_process=""
+compiler="$WINEPREFIX/drive_c/windows/Microsoft.NET/Framework64/v4.0.30319/csc.exe"
 cleanup() {
+  [ -n "$setup_process" ] && kill "$setup_process" 2>/dev/null
   timeout 20 wineserver -k 2>/dev/null
+  rm -f "$compiler"
+  [ -f "$work/csc.exe.before" ] && mv "$work/csc.exe.before" "$compiler"
+  [ -n "$server" ] && kill "$server" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 ok() { echo "ok: $*"; }
+
+if [ -z "${DISPLAY:-}" ]; then
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+  server=$!
+  wait_for "$limit_server" "the X server" test -s "$work/display"
+  export DISPLAY=":$(head -n1 "$work/display")"
+fi
 make_prefix_or_fail "$limit_prefix" "$work/wineboot.log"
 
+# A Windows 7 without .NET Framework 4: no compiler where the program calls it.
+[ -f "$compiler" ] && mv "$compiler" "$work/csc.exe.before"
+
 # A Windows environment variable of the prefix's user.
-windows_variable() { timeout 60 wine cmd /c "echo %$1%" 2>/dev/null | tr -d '\r'; }
+windows_variable() { timeout 60 wine cmd /c "echo %$1%" 2>/dev/null | from_console | tr -d '\r'; }
 unix_path() { winepath -u "$1" 2>/dev/null; }
 # A registry value's data ("" for the default value), empty when missing.
 registry_value() {
   local key="$1" name="$2" switch=(/v "$2")
   [ -z "$name" ] && switch=(/ve)
-  timeout 60 wine reg query "$key" "${switch[@]}" 2>/dev/null | tr -d '\r' |
+  timeout 60 wine reg query "$key" "${switch[@]}" 2>/dev/null | from_console | tr -d '\r' |
     sed -n 's/^    .*    REG_[A-Z_]*    //p'
 }
 registry_key_exists() { timeout 60 wine reg query "$1" >/dev/null 2>&1; }
@@ -59,25 +88,84 @@ program_data="$(windows_variable ProgramData)"
 program_files="$(windows_variable ProgramFiles)"
 [ -n "$local_app_data" ] && [ -n "$program_files" ] || fail "Wine gave no user folders"
 
-# Mode, registry root, program folder, Start-menu folder.
-cases=(
-  "CurrentUser|HKCU|$local_app_data\\Programs\\csedit|$app_data\\Microsoft\\Windows\\Start Menu\\Programs"
-  "AllUsers|HKLM|$program_files\\csedit|$program_data\\Microsoft\\Windows\\Start Menu\\Programs"
-)
-for case in "${cases[@]}"; do
-  IFS='|' read -r mode root windows_target windows_menu <<<"$case"
+# The places of a mode: registry root, program folder, Start-menu folder.
+use_mode() {
+  mode="$1"
+  case "$mode" in
+    CurrentUser)
+      root=HKCU
+      windows_target="$local_app_data\\Programs\\csedit"
+      windows_menu="$app_data\\Microsoft\\Windows\\Start Menu\\Programs"
+      ;;
+    AllUsers)
+      root=HKLM
+      windows_target="$program_files\\csedit"
+      windows_menu="$program_data\\Microsoft\\Windows\\Start Menu\\Programs"
+      ;;
+  esac
   target="$(unix_path "$windows_target")"
   shortcut="$(unix_path "$windows_menu")/csedit.lnk"
   uninstall_key="$root\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\csedit"
   application_key="$root\\Software\\Classes\\Applications\\csedit.exe"
   open_with_key="$root\\Software\\Classes\\.cs\\OpenWithList\\csedit.exe"
   [ ! -e "$target" ] || fail "$mode: $windows_target is there before the installation"
+}
 
-  start=$SECONDS
-  timeout "$limit_step" wine "$setup" /S "/$mode" >"$work/setup.log" 2>&1 ||
-    fail "$mode: the silent installation failed or did not end within $limit_step s: $(cat "$work/setup.log")"
-  ok "$mode: silent installation in $((SECONDS - start)) s"
+visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | sort; }
 
+# /S shows nothing: no window may come while the installer runs.
+install_silently() {
+  local start=$SECONDS before status=0
+  before="$(visible_windows)"
+  wine "$setup" /S "/$mode" >"$work/setup.log" 2>&1 &
+  setup_process=$!
+  while kill -0 "$setup_process" 2>/dev/null; do
+    [ "$(visible_windows)" = "$before" ] || fail "$mode: a window showed during the silent installation"
+    [ $((SECONDS - start)) -lt "$limit_step" ] || fail "$mode: the silent installation did not end within $limit_step s"
+    sleep 0.1
+  done
+  wait "$setup_process" || status=$?
+  setup_process=""
+  [ "$status" -eq 0 ] || fail "$mode: the silent installation failed ($status): $(cat "$work/setup.log")"
+  ok "$mode: silent installation in $((SECONDS - start)) s, no window shown"
+}
+
+# Answers the installer's dialogs (tests/windows/support/dialog_driver.cpp).
+dialog() { timeout $((limit_page + 30)) wine "$driver" "$limit_page" "$@" 2>>"$work/dialogs.log"; }
+setup_ended() { ! kill -0 "$setup_process" 2>/dev/null; }
+
+# Clicked through for the current user; $1: whether the compiler check must
+# speak ("missing") or not ("present": a message would hold up the
+# installation before its last page).
+install_by_clicks() {
+  local compiler_state="$1" start=$SECONDS status=0 line
+  : >"$work/dialogs.log"
+  wine "$setup" /CurrentUser >"$work/setup.log" 2>&1 &
+  setup_process=$!
+  dialog press "GNU GPL версии 3" 1 || fail "no licence page: $(cat "$work/dialogs.log")"
+  dialog press "Режим установки" 1 || fail "no install-mode page: $(cat "$work/dialogs.log")"
+  dialog press "Папка установки" 1 || fail "no folder page: $(cat "$work/dialogs.log")"
+  if [ "$compiler_state" = missing ]; then
+    dialog texts ".NET Framework 4.8" >"$work/message.txt" ||
+      fail "no message about the missing compiler: $(cat "$work/dialogs.log")"
+    for line in 'компилятор C# не найден' 'C:\Windows\Microsoft.NET\Framework64\v4.0.30319\csc.exe' \
+      'установите .NET Framework 4.8' 'В Windows 7' 'пакет обновления 1 (SP1)'; do
+      grep -qF -- "$line" "$work/message.txt" || fail "the message lacks \"$line\": $(cat "$work/message.txt")"
+    done
+    dialog press ".NET Framework 4.8" 1 || fail "the message did not close: $(cat "$work/dialogs.log")"
+    ok "without csc.exe the installer said: $(tr '\n' ' ' <"$work/message.txt")"
+  fi
+  # The last page; its "run csedit" box is cleared: the program is not tried here.
+  dialog uncheck "Готово" || fail "no last page (compiler $compiler_state): $(cat "$work/dialogs.log")"
+  dialog press "Готово" 1 || fail "the last page did not close: $(cat "$work/dialogs.log")"
+  wait_for "$limit_step" "the end of the installer" setup_ended
+  wait "$setup_process" || status=$?
+  setup_process=""
+  [ "$status" -eq 0 ] || fail "the installation failed ($status): $(cat "$work/setup.log")"
+  ok "clicked through with the compiler $compiler_state in $((SECONDS - start)) s"
+}
+
+check_installation() {
   # Exactly the deployed files, byte for byte, and the uninstaller.
   files_of "$folder" >"$work/expected-files"
   echo ./uninstall.exe >>"$work/expected-files"
@@ -102,7 +190,9 @@ for case in "${cases[@]}"; do
   [ "$(registry_value "$uninstall_key" InstallLocation)" = "$windows_target" ] ||
     fail "$mode: Programs and Features has no entry for $windows_target"
   ok "$mode: \"Open with\" for .cs files and the uninstall entry under $root"
+}
 
+uninstall_and_check() {
   # The user's own file in the program folder must survive the uninstallation.
   echo "mine" >"$target/notes.txt"
   quiet="$(registry_value "$uninstall_key" QuietUninstallString)"
@@ -124,5 +214,24 @@ for case in "${cases[@]}"; do
   done
   ok "$mode: program files, Start-menu entry and registry entries removed; the user's file stays"
   rm -rf "$target"
+}
+
+for mode in CurrentUser AllUsers; do
+  use_mode "$mode"
+  install_silently
+  check_installation
+  uninstall_and_check
 done
+
+use_mode CurrentUser
+install_by_clicks missing
+check_installation
+uninstall_and_check
+
+# The check looks only for the file.
+use_mode CurrentUser
+mkdir -p "$(dirname "$compiler")"
+echo "stand-in" >"$compiler"
+install_by_clicks present
+uninstall_and_check
 echo "passed"

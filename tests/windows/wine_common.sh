@@ -5,8 +5,10 @@
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/wine-env.sh"
 use_wine "$(default_wine_prefix)"
-# Wine reads and prints Unix file names in the locale's encoding.
-export LC_ALL=C.UTF-8
+
+# What a Windows console program (cmd, reg) writes into a pipe is in the
+# console's code page, 866 on a Russian Windows: as UTF-8 for the checks.
+from_console() { iconv -f CP866 -t UTF-8; }
 
 # Polls a command every 0.1 s for up to SECONDS; fails naming what did not come.
 #   wait_for SECONDS WHAT COMMAND...

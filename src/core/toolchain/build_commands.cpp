@@ -9,6 +9,7 @@
 #include "core/toolchain/command_lines.h"
 #include "core/toolchain/process_runner.h"
 #include "core/toolchain/scripts.h"
+#include "platform/console_code_page.h"
 #include "platform/file_io.h"
 #include "platform/path_parts.h"
 
@@ -60,16 +61,29 @@ void WriteScriptFile(const std::string& fileName, const std::string& bytes) {
   if (!file.Commit()) throw EWriteError(StreamWriteErrorMessage());
 }
 
-void WriteScript(BuildHost& host, ProgramKind kind) {
-  std::string namePart = CurrentNamePart();
-  // Refused before anything is written: the script would run what the name holds.
+// The script's lines as its interpreter reads them. A name that the script
+// cannot carry is refused: the script would run what the name holds, or
+// could not name the program at all.
+std::vector<std::string> LinesToWrite(ProgramKind kind, const std::string& namePart) {
   auto unsafe = FirstUnsafeNameByte(namePart);
   if (unsafe != std::string::npos) throw EUnsafeFileName(UnsafeScriptNameMessage(namePart, unsafe));
+  InterpreterLines script = ForInterpreter(PlatformMode, ScriptLines(PlatformMode, kind, namePart),
+                                           [](std::string_view text) { return platform::ToConsoleCodePage(text); });
+  if (!script.unfit.empty()) {
+    throw EUnsafeFileName(UnfitScriptNameMessage(namePart, script.unfit, platform::ConsoleCodePage()));
+  }
+  return script.lines;
+}
+
+void WriteScript(BuildHost& host, ProgramKind kind) {
+  std::string namePart = CurrentNamePart();
+  // Refused before anything is written.
+  std::vector<std::string> lines = LinesToWrite(kind, namePart);
   host.SaveCurrentFile();
   EnterFileDirectory();
   host.SetCaption(namePart);
   LineBreak lineBreak = ScriptLineBreak(PlatformMode, NativeLineBreak());
-  WriteScriptFile(ScriptFileName(PlatformMode), ScriptBytes(ScriptLines(PlatformMode, kind, namePart), lineBreak));
+  WriteScriptFile(ScriptFileName(PlatformMode), ScriptBytes(lines, lineBreak));
 }
 
 void ScriptCommand(BuildHost& host, ProgramKind kind) {

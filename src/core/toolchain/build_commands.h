@@ -29,8 +29,9 @@ void CompileThenRunCommand(BuildHost& host);     // SpeedButton7
 void ConsoleScriptCommand(BuildHost& host);      // SpeedButton8
 void WindowScriptCommand(BuildHost& host);       // SpeedButton9
 
-// A file name that a script cannot carry unquoted without the command
-// interpreter acting on it; raised before anything is saved or written.
+// A file name that a script cannot carry: unquoted, the command interpreter
+// would act on it, or a batch file cannot hold it in the console's code page;
+// raised before anything is saved or written.
 class EUnsafeFileName : public EError {
  public:
   explicit EUnsafeFileName(const std::string& message) : EError("EUnsafeFileName", message) {}
