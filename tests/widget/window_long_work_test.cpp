@@ -152,6 +152,22 @@ TEST_F(LongWorkTest, OpeningAndSavingKeepTheWindowTurningAndShowItIsBusy) {
   EXPECT_EQ(ReadBytes(root + "/Saved.cs"), bytes);
 }
 
+// Reserving the room of a large text is one step that stops the window: it
+// shows that it is busy, and paints, before it, even when no frame has passed.
+TEST_F(LongWorkTest, ALargeLoadShowsItIsBusyBeforeReservingItsRoom) {
+  csedit::SetLongWorkFrame(std::chrono::hours(1));
+  WriteBytes(root + "/Large.cs", std::string(20u << 20, 'x'));
+  csedit::TForm1& form = Start();
+  form.StatusBar1->SetSimpleText(kCompileLine);
+  answers.push_back(root + "/Large.cs");
+  const Turns turns = WatchTurns(form, [&] { form.SpeedButton6->click(); });
+  EXPECT_EQ(turns.count, 1) << "one turn, before the room is reserved";
+  EXPECT_EQ(turns.busyCursor, 1);
+  EXPECT_EQ(turns.busyStatus, 1);
+  ExpectQuietAgain(form);
+  EXPECT_EQ(form.SynEdit1->LinesCount(), 1);
+}
+
 TEST_F(LongWorkTest, AFailedReadLeavesTheWindowAsBefore) {
   csedit::TForm1& form = Start();
   form.StatusBar1->SetSimpleText(kCompileLine);

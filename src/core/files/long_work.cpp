@@ -49,15 +49,28 @@ LongWork::~LongWork() {
   if (state.hooks.end) state.hooks.end();
 }
 
-void LongWork::GiveWindowItsTurn() {
-  State& state = Current();
-  if (state.depth == 0 || Clock::now() - state.lastTurn < state.frame) return;
+namespace {
+
+void ShowBusyAndPaint(State& state) {
   if (!state.busy) {
     state.busy = true;
     if (state.hooks.begin) state.hooks.begin();
   }
   if (state.hooks.pause) state.hooks.pause();
   state.lastTurn = Clock::now();
+}
+
+}  // namespace
+
+void LongWork::GiveWindowItsTurn() {
+  State& state = Current();
+  if (state.depth == 0 || Clock::now() - state.lastTurn < state.frame) return;
+  ShowBusyAndPaint(state);
+}
+
+void LongWork::BeforeLongStep() {
+  State& state = Current();
+  if (state.depth > 0) ShowBusyAndPaint(state);
 }
 
 }  // namespace csedit

@@ -35,6 +35,10 @@ class LongWork {
   // Called between pieces of the work: about once a frame the window gets its
   // turn (the first time, it is first told that the work is busy).
   static void GiveWindowItsTurn();
+  // Called just before one step that stops the window for a while by itself
+  // (reserving room for a large text): the window shows that it is busy, and
+  // paints, first.
+  static void BeforeLongStep();
 };
 
 }  // namespace csedit

@@ -20,6 +20,11 @@ namespace {
 // Any marker: it is set and taken away again at once.
 constexpr intptr_t kAnyMarker = 0;
 
+// Room from which reserving it stops the window for more than a frame or so
+// (Scintilla zero-fills the text and its styles): the window first shows
+// that it is busy.
+constexpr std::size_t kLongReserve = 16u << 20;
+
 void GiveTurn() { LongWork::GiveWindowItsTurn(); }
 
 }  // namespace
@@ -40,13 +45,15 @@ QsciScintillaBase& DocumentLoader::Factory() {
 void DocumentLoader::Begin(std::size_t bytes, int options) {
   Abandon();
   const SciView factory(Factory());
-  // Made empty and given its room through the view: a loader made with its
-  // room would be lost if the room could not be had.
+  // Made empty and given its room through the view, here on the window's
+  // thread: a loader made with its room would be lost if the room could not
+  // be had, and no view may be used from the worker.
   auto* loader = reinterpret_cast<ILoader*>(factory.SendWide(B::SCI_CREATELOADER, 0, options));
   if (loader == nullptr) throw std::bad_alloc();
   const auto document = reinterpret_cast<DocumentHandle>(loader->ConvertToDocument());
   try {
     factory.SendWide(B::SCI_SETDOCPOINTER, 0, document);
+    if (bytes >= kLongReserve) LongWork::BeforeLongStep();
     factory.SendWide(B::SCI_ALLOCATE, bytes);
     factory.SendWide(B::SCI_SETDOCPOINTER, 0, 0);
   } catch (...) {
