@@ -757,7 +757,7 @@ int main(int argc, char** argv) {
         "peak resident memory: VmHWM of csedit just before it is ended, against the file's size.",
         "start-up: `csedit` without a file, against `bench/lower_bound` without a file (a bare tuned "
             "QScintilla window), timed the same way; the target is absolute.",
-        "save: `csedit::SaveEditorLines` of the document held by a real `csedit::TSynEdit` loaded with "
+        "save: `csedit::SaveEditorLines` of the document held by a real `csedit::CodeEditor` loaded with "
             "`csedit::LoadEditorLines` (offscreen platform), against `cp` of the same file, both writing "
             "a new file in the same folder (no fsync by either; cp may use copy_file_range); runs "
             "alternate after one uncounted round; the saved bytes are checked to equal the file.",

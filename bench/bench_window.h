@@ -13,7 +13,7 @@
 #include "core/program/command_line.h"
 #include "core/program/error_report.h"
 #include "tuned_editor.h"
-#include "ui/unit1.h"
+#include "ui/main_window.h"
 
 namespace bench {
 
@@ -30,8 +30,8 @@ inline BenchWindow ShowBenchWindow(const std::string& mode, const std::string& f
     csedit::SetErrorReporter(
         [](const std::string& message) { std::fprintf(stderr, "%s: error: %s\n", name, message.c_str()); });
     csedit::SetArguments(QCoreApplication::applicationFilePath().toStdString(), {file});
-    auto form = std::make_unique<csedit::TForm1>();
-    shown.editor = form->SynEdit1;
+    auto form = std::make_unique<csedit::MainWindow>();
+    shown.editor = form->editor;
     shown.window = std::move(form);
   } else {
     shown.editor = MakeTunedEditor();

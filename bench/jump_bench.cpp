@@ -35,7 +35,7 @@
 #include "bench_window.h"
 #include "settle.h"
 #include "core/program/program_state.h"
-#include "ui/unit1.h"
+#include "ui/main_window.h"
 
 namespace {
 
@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   Print("open", open);
-  auto* form = dynamic_cast<csedit::TForm1*>(shown.window.get());
+  auto* form = dynamic_cast<csedit::MainWindow*>(shown.window.get());
   auto click = [](QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); };
   const std::vector<Step> steps = {
       {"end", [&] { Key(editor, Qt::Key_End, Qt::ControlModifier); }},
@@ -129,8 +129,8 @@ int main(int argc, char** argv) {
       {"scrollbar_type", [&] { Key(editor, Qt::Key_X); }},
       {"bookmark", [&] { Key(editor, Qt::Key_1, Qt::ControlModifier); }, Needs::kMainWindow},
       {"bookmark_type", [&] { Key(editor, Qt::Key_X); }, Needs::kMainWindow},
-      {"save", [&] { click(form->SpeedButton4); }, Needs::kMainWindow},
-      {"reread", [&] { click(form->Button1); }, Needs::kMainWindow},
+      {"save", [&] { click(form->saveButton); }, Needs::kMainWindow},
+      {"reread", [&] { click(form->reencodeButton); }, Needs::kMainWindow},
   };
   for (const Step& step : steps) {
     const std::string name = step.name;

@@ -16,7 +16,7 @@
 #include "bench_util.h"
 #include "core/files/text_file.h"
 #include "tuned_editor.h"
-#include "ui/syn_edit.h"
+#include "ui/code_editor.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) {
@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
 
-  csedit::TSynEdit editor;
+  csedit::CodeEditor editor;
   csedit::LoadEditorLines(editor, source);
 
   // Round 0 warms both up (the first large write of a process is slower on

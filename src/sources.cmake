@@ -73,14 +73,14 @@ set(CSEDIT_UI
   ui/busy_window.cpp
   ui/error_dialog.cpp
   ui/file_dialogs.cpp
-  ui/form1.ui
+  ui/main_window.ui
   ui/input_hold.cpp
   ui/process_wait.cpp
   ui/status_bar.cpp
-  ui/syn_edit.cpp
-  ui/syn_edit_keys.cpp
-  ui/unit1.cpp
-  ui/unit1_editing.cpp
+  ui/code_editor.cpp
+  ui/code_editor_keys.cpp
+  ui/main_window.cpp
+  ui/main_window_editing.cpp
   ui/editor/bookmarks.cpp
   ui/editor/bounded_styling.cpp
   ui/editor/brackets.cpp
@@ -96,8 +96,8 @@ set(CSEDIT_UI
   ui/editor/word_markup.cpp
   ui/completion/completion_popup.cpp
   ui/completion/editor_caret.cpp
-  ui/completion/syn_auto_complete.cpp
-  ui/completion/syn_completion.cpp)
+  ui/completion/template_completion.cpp
+  ui/completion/word_completion.cpp)
 
 if(CMAKE_SCRIPT_MODE_FILE AND DEFINED PRINT)
   foreach(_list IN LISTS PRINT)

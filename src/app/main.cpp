@@ -7,7 +7,7 @@
 #include "platform/density_scaling.h"
 #include "ui/error_dialog.h"
 #include "ui/process_wait.h"
-#include "ui/unit1.h"
+#include "ui/main_window.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
   csedit::InstallErrorDialog();
   csedit::InstallProcessWait();
 
-  csedit::TForm1 form;
+  csedit::MainWindow form;
   application.setWindowIcon(form.windowIcon());
   form.showMaximized();
   application.exec();

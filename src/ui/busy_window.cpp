@@ -14,7 +14,7 @@ namespace csedit {
 
 const char* const kBusyStatusText = "Подождите…";
 
-BusyWindow::BusyWindow(TStatusBar& statusBar) : statusBar_(statusBar) {
+BusyWindow::BusyWindow(StatusBar& statusBar) : statusBar_(statusBar) {
   before_ = SetLongWorkHooks({[this] { Begin(); },
                               [] {
                                 // Painting and timers, but no input from the

@@ -12,12 +12,12 @@
 namespace csedit {
 
 class InputHold;
-class TStatusBar;
+class StatusBar;
 
 // While it exists, long file work shows itself in the given status bar.
 class BusyWindow {
  public:
-  explicit BusyWindow(TStatusBar& statusBar);
+  explicit BusyWindow(StatusBar& statusBar);
   ~BusyWindow();
   BusyWindow(const BusyWindow&) = delete;
   BusyWindow& operator=(const BusyWindow&) = delete;
@@ -26,7 +26,7 @@ class BusyWindow {
   void Begin();
   void End();
 
-  TStatusBar& statusBar_;
+  StatusBar& statusBar_;
   LongWorkHooks before_;          // put back when this one goes
   QString statusBefore_;          // the status bar's text before the work
   std::unique_ptr<InputHold> hold_;

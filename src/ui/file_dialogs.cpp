@@ -13,8 +13,8 @@
 namespace csedit {
 namespace {
 
-TFileDialog::Answerer& CurrentAnswerer() {
-  static TFileDialog::Answerer answerer;
+FileDialog::Answerer& CurrentAnswerer() {
+  static FileDialog::Answerer answerer;
   return answerer;
 }
 
@@ -48,15 +48,15 @@ void KeepDialogStateUnsaved() {
 
 }  // namespace
 
-TFileDialog::TFileDialog(Kind kind, QWidget* owner) : kind_(kind), owner_(owner) {}
+FileDialog::FileDialog(Kind kind, QWidget* owner) : kind_(kind), owner_(owner) {}
 
-TFileDialog::Answerer TFileDialog::SetAnswerer(Answerer answerer) {
+FileDialog::Answerer FileDialog::SetAnswerer(Answerer answerer) {
   Answerer old = std::move(CurrentAnswerer());
   CurrentAnswerer() = std::move(answerer);
   return old;
 }
 
-bool TFileDialog::Execute() {
+bool FileDialog::Execute() {
   if (CurrentAnswerer()) {
     std::optional<std::string> typed = CurrentAnswerer()(*this);
     if (!typed) return false;

@@ -11,10 +11,10 @@
 
 namespace csedit {
 
-class TFileDialog {
+class FileDialog {
  public:
   enum class Kind { Open, Save };
-  TFileDialog(Kind kind, QWidget* owner);
+  FileDialog(Kind kind, QWidget* owner);
 
   // Shows the dialog; true when confirmed, FileName then holds the full path.
   bool Execute();
@@ -27,7 +27,7 @@ class TFileDialog {
 
   // nullopt: cancelled; otherwise the chosen name (as a person would type it;
   // the dialog makes it a full path and adds the default extension).
-  using Answerer = std::function<std::optional<std::string>(const TFileDialog&)>;
+  using Answerer = std::function<std::optional<std::string>(const FileDialog&)>;
   static Answerer SetAnswerer(Answerer answerer);
 
  private:

@@ -7,7 +7,7 @@
 
 namespace csedit {
 
-TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent), label_(new QLabel(this)) {
+StatusBar::StatusBar(QWidget* parent) : QWidget(parent), label_(new QLabel(this)) {
   setFixedHeight(23);
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(4, 0, 4, 0);

@@ -7,11 +7,11 @@
 
 namespace csedit {
 
-class TStatusBar : public QWidget {
+class StatusBar : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TStatusBar(QWidget* parent = nullptr);
+  explicit StatusBar(QWidget* parent = nullptr);
 
   QString SimpleText() const { return label_->text(); }
   void SetSimpleText(const QString& text) { label_->setText(text); }

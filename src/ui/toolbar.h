@@ -7,50 +7,50 @@
 #include <QToolButton>
 #include <array>
 
-#include "ui/unit1.h"
+#include "ui/main_window.h"
 
 namespace csedit {
 
 struct ToolbarButton {
-  QToolButton* TForm1::*button;
+  QToolButton* MainWindow::*button;
   const char* name;
-  int left;          // in Panel1's client area
+  int left;          // in toolbarPanel's client area
   int top;
-  int picture;       // index into ImageList1
+  const char* icon;  // its picture: resources/icons/<icon>.svg
   const char* hint;  // empty: none
-  void (TForm1::*click)();
+  void (MainWindow::*click)();
 };
 
 inline constexpr int kToolbarButtonSize = 30;
 inline constexpr int kToolbarIconSize = 25;
 
 inline constexpr std::array<ToolbarButton, 13> kToolbar = {{
-    {&TForm1::SpeedButton5, "SpeedButton5", 8, 4, 4, "Шаблон консольной программы",
-     &TForm1::SpeedButton5Click},
-    {&TForm1::SpeedButton6, "SpeedButton6", 40, 4, 5, "",
-     &TForm1::SpeedButton6Click},
-    {&TForm1::SpeedButton4, "SpeedButton4", 72, 3, 3, "",
-     &TForm1::SpeedButton4Click},
-    {&TForm1::SpeedButton3, "SpeedButton3", 104, 3, 2, "",
-     &TForm1::SpeedButton3Click},
-    {&TForm1::SpeedButton1, "SpeedButton1", 136, 3, 0, "Компилировать консольную программу",
-     &TForm1::SpeedButton1Click},
-    {&TForm1::SpeedButton10, "SpeedButton10", 168, 3, 9, "Компилировать оконную программу",
-     &TForm1::SpeedButton10Click},
-    {&TForm1::SpeedButton8, "SpeedButton8", 200, 3, 7, "",
-     &TForm1::SpeedButton8Click},
-    {&TForm1::SpeedButton9, "SpeedButton9", 232, 3, 8, "",
-     &TForm1::SpeedButton9Click},
-    {&TForm1::SpeedButton7, "SpeedButton7", 264, 4, 6, "",
-     &TForm1::SpeedButton7Click},
-    {&TForm1::SpeedButton2, "SpeedButton2", 296, 4, 1, "",
-     &TForm1::SpeedButton2Click},
-    {&TForm1::SpeedButton11, "SpeedButton11", 328, 4, 10, "",
-     &TForm1::SpeedButton11Click},
-    {&TForm1::SpeedButton12, "SpeedButton12", 368, 4, 12, "",
-     &TForm1::SpeedButton12Click},
-    {&TForm1::SpeedButton13, "SpeedButton13", 400, 4, 11, "",
-     &TForm1::SpeedButton13Click},
+    {&MainWindow::templateButton, "templateButton", 8, 4, "console_template", "Шаблон консольной программы",
+     &MainWindow::InsertConsoleTemplate},
+    {&MainWindow::openButton, "openButton", 40, 4, "open", "",
+     &MainWindow::OpenFile},
+    {&MainWindow::saveButton, "saveButton", 72, 3, "save", "",
+     &MainWindow::SaveFile},
+    {&MainWindow::saveAsButton, "saveAsButton", 104, 3, "save_as", "",
+     &MainWindow::SaveFileAs},
+    {&MainWindow::compileConsoleButton, "compileConsoleButton", 136, 3, "compile_console", "Компилировать консольную программу",
+     &MainWindow::CompileConsole},
+    {&MainWindow::compileWindowButton, "compileWindowButton", 168, 3, "compile_window", "Компилировать оконную программу",
+     &MainWindow::CompileWindow},
+    {&MainWindow::consoleScriptButton, "consoleScriptButton", 200, 3, "console_script", "",
+     &MainWindow::WriteConsoleScript},
+    {&MainWindow::windowScriptButton, "windowScriptButton", 232, 3, "window_script", "",
+     &MainWindow::WriteWindowScript},
+    {&MainWindow::compileThenRunButton, "compileThenRunButton", 264, 4, "compile_then_run", "",
+     &MainWindow::CompileThenRun},
+    {&MainWindow::runConsoleButton, "runConsoleButton", 296, 4, "run_console", "",
+     &MainWindow::RunConsoleProgram},
+    {&MainWindow::runWindowButton, "runWindowButton", 328, 4, "run_window", "",
+     &MainWindow::RunWindowProgram},
+    {&MainWindow::fontLargerButton, "fontLargerButton", 368, 4, "font_larger", "",
+     &MainWindow::EnlargeFont},
+    {&MainWindow::fontSmallerButton, "fontSmallerButton", 400, 4, "font_smaller", "",
+     &MainWindow::ShrinkFont},
 }};
 
 }  // namespace csedit

@@ -80,7 +80,7 @@ echo "ok: csedit Big.cs with $((data_limit >> 20)) MB of data reports the failed
 key_in csedit Return
 wait_for "$limit" "the window with the layout's caption" has_window "$layout_caption"
 echo "ok: the window shows no file"
-click_button "$layout_caption" SpeedButton4
+click_button "$layout_caption" saveButton
 wait_for "$limit" "the save dialog" has_window "Save file as"
 key_in "Save file as" Escape
 [ "$(md5sum <Big.cs)" = "$big_sum" ] || fail "Big.cs changed"
@@ -90,7 +90,7 @@ stop
 # --- Opened through the dialog --------------------------------------------------
 start prlimit --data="$data_limit" "$program" Old.cs
 wait_for "$limit" "the window of csedit Old.cs" has_window "Old\\.cs"
-click_button "Old\\.cs" SpeedButton6
+click_button "Old\\.cs" openButton
 wait_for "$limit" "the open dialog" has_window "Open existing file"
 key_in "Open existing file" ctrl+a
 xdotool type --delay 10 "$work/Big.cs"
@@ -102,7 +102,7 @@ wait_for "$limit" "the window titled Old.cs again" has_window "Old\\.cs"
 key_in "Old\\.cs" ctrl+End
 xdotool key Return
 xdotool type --delay 10 "// typed"
-click_button "Old\\.cs" SpeedButton4
+click_button "Old\\.cs" saveButton
 saved() { [ "$(cat Old.cs)" = "$(printf 'class Old {}\r\n// typed\r\n')" ]; }
 wait_for "$limit" "the typed line in Old.cs" saved
 [ "$(md5sum <Big.cs)" = "$big_sum" ] || fail "Big.cs changed"

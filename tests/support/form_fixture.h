@@ -16,7 +16,7 @@
 #include "core/program/program_state.h"
 #include "platform/working_directory.h"
 #include "ui/file_dialogs.h"
-#include "ui/unit1.h"
+#include "ui/main_window.h"
 
 namespace testsupport {
 
@@ -28,7 +28,7 @@ class FormTest : public ::testing::Test {
   void SetUp() override {
     startDirectory_ = platform::CurrentDirectory();
     csedit::SetErrorReporter([this](const std::string& message) { errors.push_back(message); });
-    csedit::TFileDialog::SetAnswerer([this](const csedit::TFileDialog& dialog) {
+    csedit::FileDialog::SetAnswerer([this](const csedit::FileDialog& dialog) {
       dialogTitles.push_back(dialog.Title.toStdString());
       if (answers.empty()) {
         ADD_FAILURE() << "unexpected dialog " << dialog.Title.toStdString();
@@ -43,7 +43,7 @@ class FormTest : public ::testing::Test {
   void TearDown() override {
     form.reset();
     csedit::SetErrorReporter(nullptr);
-    csedit::TFileDialog::SetAnswerer(nullptr);
+    csedit::FileDialog::SetAnswerer(nullptr);
     csedit::SetArguments("", {});
     csedit::CurrentFileName.clear();
     csedit::ProgramPath.clear();
@@ -51,14 +51,14 @@ class FormTest : public ::testing::Test {
   }
 
   // Starts the window as the program would with these arguments.
-  csedit::TForm1& Start(std::vector<std::string> arguments = {},
+  csedit::MainWindow& Start(std::vector<std::string> arguments = {},
                         std::string executable = "/usr/local/bin/csedit") {
     csedit::SetArguments(std::move(executable), std::move(arguments));
-    form = std::make_unique<csedit::TForm1>();
+    form = std::make_unique<csedit::MainWindow>();
     return *form;
   }
 
-  std::unique_ptr<csedit::TForm1> form;
+  std::unique_ptr<csedit::MainWindow> form;
   std::vector<std::string> errors;
   std::deque<std::optional<std::string>> answers;  // nullopt: the dialog is cancelled
   std::vector<std::string> dialogTitles;

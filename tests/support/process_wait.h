@@ -15,7 +15,7 @@ inline constexpr int kProcessLimitMs = 45000;
 
 // Waits, with the event loop running, until the runner's last process has
 // ended; false when it had not ended within the limit.
-inline bool EndsWithin(csedit::TProcessUTF8& runner, const std::string& what, int limitMs = kProcessLimitMs) {
+inline bool EndsWithin(csedit::ProcessRunner& runner, const std::string& what, int limitMs = kProcessLimitMs) {
   Waiting waiting(what + " to end");
   return QTest::qWaitFor([&runner] { return !runner.Running(); }, limitMs);
 }

@@ -43,12 +43,12 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"csedit \"a\x01" "b\"", {"csedit", "a\x01" "b"}},
         SplitCase{"csedit Привет.cs Второй.cs", {"csedit", "Привет.cs", "Второй.cs"}}));
 
-TEST(ParamStr, BeyondTheLastArgumentIsEmpty) {
+TEST(Argument, BeyondTheLastArgumentIsEmpty) {
   csedit::SetArguments("/usr/bin/csedit", {"one.cs", "two.cs"});
-  EXPECT_EQ(csedit::ParamStr(0), "/usr/bin/csedit");
-  EXPECT_EQ(csedit::ParamStr(1), "one.cs");
-  EXPECT_EQ(csedit::ParamStr(2), "two.cs");
-  EXPECT_EQ(csedit::ParamStr(3), "");
+  EXPECT_EQ(csedit::Argument(0), "/usr/bin/csedit");
+  EXPECT_EQ(csedit::Argument(1), "one.cs");
+  EXPECT_EQ(csedit::Argument(2), "two.cs");
+  EXPECT_EQ(csedit::Argument(3), "");
   csedit::SetArguments("", {});
 }
 

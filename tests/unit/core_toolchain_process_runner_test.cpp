@@ -77,7 +77,7 @@ bool Eventually(Condition condition) {
 using testsupport::Environment;
 
 // Each test works in a folder of its own, without a desktop unless it sets one.
-class ProcessRunner : public ::testing::Test {
+class ProcessRunnerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder_.isValid());
@@ -98,7 +98,7 @@ class ProcessRunner : public ::testing::Test {
   std::string Path(const std::string& name) const { return dir_ + "/" + name; }
   void Go() const { std::ofstream(Path("go")) << ""; }
 
-  std::string ExecuteError(TProcessUTF8& runner, const std::string& commandLine) {
+  std::string ExecuteError(ProcessRunner& runner, const std::string& commandLine) {
     runner.CommandLine = commandLine;
     try {
       runner.Execute();
@@ -114,17 +114,17 @@ class ProcessRunner : public ::testing::Test {
   Environment environment_;
 };
 
-TEST_F(ProcessRunner, WordsReachTheProgramLiterallyWithoutAShell) {
-  TProcessUTF8 runner(ProcessOption::NewConsole);
+TEST_F(ProcessRunnerTest, WordsReachTheProgramLiterallyWithoutAShell) {
+  ProcessRunner runner(ProcessOption::NewConsole);
   runner.CommandLine = "touch  a;b   $HOME \"q  `x` *";
   runner.Execute();
   ASSERT_TRUE(testsupport::EndsWithin(runner, "touch"));
   for (const char* name : {"a;b", "$HOME", "\"q", "`x`", "*"}) EXPECT_TRUE(Exists(Path(name))) << name;
 }
 
-TEST_F(ProcessRunner, AProgramThatCannotStartGivesTheSystemsErrorNumber) {
+TEST_F(ProcessRunnerTest, AProgramThatCannotStartGivesTheSystemsErrorNumber) {
   std::ofstream(Path("plain.txt")) << "not a program";
-  TProcessUTF8 runner(ProcessOption::NewConsole);
+  ProcessRunner runner(ProcessOption::NewConsole);
   struct Case {
     const char* commandLine;
     const char* message;
@@ -139,8 +139,8 @@ TEST_F(ProcessRunner, AProgramThatCannotStartGivesTheSystemsErrorNumber) {
   EXPECT_FALSE(runner.Running());
 }
 
-TEST_F(ProcessRunner, WaitingWaitsForTheLastProcessAndReturnsAtOnceWithoutOne) {
-  TProcessUTF8 runner(ProcessOption::NewConsole);
+TEST_F(ProcessRunnerTest, WaitingWaitsForTheLastProcessAndReturnsAtOnceWithoutOne) {
+  ProcessRunner runner(ProcessOption::NewConsole);
   runner.WaitOnExit();  // never started: returns at once
   EXPECT_FALSE(runner.Running());
 
@@ -157,7 +157,7 @@ TEST_F(ProcessRunner, WaitingWaitsForTheLastProcessAndReturnsAtOnceWithoutOne) {
   runner.WaitOnExit();  // already ended: returns at once
 }
 
-TEST_F(ProcessRunner, ProcessesNoLongerHeldAreStillCollected) {
+TEST_F(ProcessRunnerTest, ProcessesNoLongerHeldAreStillCollected) {
   {
     platform::Process process;
     ASSERT_EQ(process.Start("./wait-go.sh", platform::ConsoleWindow::None), 0);
@@ -197,15 +197,15 @@ void ExpectStatuses(platform::ConsoleWindow console) {
   }
 }
 
-TEST_F(ProcessRunner, TheExitStatusOfTheProgramIsKept) {
+TEST_F(ProcessRunnerTest, TheExitStatusOfTheProgramIsKept) {
   ExpectStatuses(platform::ConsoleWindow::None);
   ExpectStatuses(platform::ConsoleWindow::NewKeptOpenOnFailure);  // no desktop: no window to keep
 }
 
-class TerminalWindow : public ProcessRunner {
+class TerminalWindow : public ProcessRunnerTest {
  protected:
   void SetUp() override {
-    ProcessRunner::SetUp();
+    ProcessRunnerTest::SetUp();
     // A stand-in emulator: records its arguments, then runs the program after "-e".
     // Keys never come: a program waiting for one reads the end of its input.
     // What the program prints goes to console.txt.
@@ -217,7 +217,7 @@ class TerminalWindow : public ProcessRunner {
 };
 
 TEST_F(TerminalWindow, AConsoleProgramRunsInsideTheTerminalAsSeparateArguments) {
-  TProcessUTF8 runner(ProcessOption::NewConsole);
+  ProcessRunner runner(ProcessOption::NewConsole);
   runner.CommandLine = "touch x;y  $z";
   runner.Execute();
   // The terminal lasts as long as the program.
@@ -235,12 +235,12 @@ TEST_F(TerminalWindow, TheExitStatusOfTheProgramInsideIsKept) {
 TEST_F(TerminalWindow, NoTerminalOnADesktopIsReported) {
   environment_.Unset("TERMINAL");
   environment_.Set("PATH", dir_);  // neither x-terminal-emulator nor any known one
-  TProcessUTF8 runner(ProcessOption::NewConsole);
+  ProcessRunner runner(ProcessOption::NewConsole);
   EXPECT_EQ(ExecuteError(runner, "./wait-go.sh"), NoTerminalEmulatorMessage("./wait-go.sh"));
 }
 
 TEST_F(TerminalWindow, NoConsoleNeverOpensOne) {
-  TProcessUTF8 runner(ProcessOption::NoConsole);
+  ProcessRunner runner(ProcessOption::NoConsole);
   runner.CommandLine = "touch x";
   runner.Execute();
   ASSERT_TRUE(testsupport::EndsWithin(runner, "touch"));
@@ -249,7 +249,7 @@ TEST_F(TerminalWindow, NoConsoleNeverOpensOne) {
 }
 
 TEST_F(TerminalWindow, AMissingProgramIsReportedInsteadOfOpeningAnEmptyTerminal) {
-  TProcessUTF8 runner(ProcessOption::NewConsole);
+  ProcessRunner runner(ProcessOption::NewConsole);
   EXPECT_EQ(ExecuteError(runner, "no-such-program-csedit Hello.cs"),
             "Failed to execute no-such-program-csedit Hello.cs : 2");
   EXPECT_FALSE(Exists(Path("term-args.txt")));

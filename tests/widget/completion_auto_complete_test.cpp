@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "support/form_fixture.h"
-#include "ui/completion/syn_auto_complete.h"
+#include "ui/completion/template_completion.h"
 
 namespace {
 
@@ -24,10 +24,10 @@ class ShiftSpace : public testsupport::FormTest, public ::testing::WithParamInte
 
 TEST_P(ShiftSpace, DeletesATemplateNameAndNeverTypesABlank) {
   const TemplateCase& c = GetParam();
-  csedit::TForm1& form = Start();
-  QTest::keyClicks(form.SynEdit1, QString::fromUtf8(c.typed));
-  QTest::keyClick(form.SynEdit1, Qt::Key_Space, Qt::ShiftModifier);
-  EXPECT_EQ(form.SynEdit1->AllLines(), c.text);
+  csedit::MainWindow& form = Start();
+  QTest::keyClicks(form.editor, QString::fromUtf8(c.typed));
+  QTest::keyClick(form.editor, Qt::Key_Space, Qt::ShiftModifier);
+  EXPECT_EQ(form.editor->AllLines(), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -46,17 +46,17 @@ INSTANTIATE_TEST_SUITE_P(
 using TemplateText = testsupport::FormTest;
 
 TEST_F(TemplateText, ShiftSpaceExpandsTextLinesAndLeavesTheCaretAtTheMark) {
-  csedit::TForm1& form = Start();
-  form.SynAutoComplete1->SetAutoCompleteList({"if", "=if (|)", "={", "=}"});
-  QTest::keyClicks(form.SynEdit1, "  IF");
-  QTest::keyClick(form.SynEdit1, Qt::Key_Space, Qt::ShiftModifier);
-  EXPECT_EQ(form.SynEdit1->AllLines(), (Lines{"  if ()", "  {", "  }"}));
+  csedit::MainWindow& form = Start();
+  form.templateCompletion->SetAutoCompleteList({"if", "=if (|)", "={", "=}"});
+  QTest::keyClicks(form.editor, "  IF");
+  QTest::keyClick(form.editor, Qt::Key_Space, Qt::ShiftModifier);
+  EXPECT_EQ(form.editor->AllLines(), (Lines{"  if ()", "  {", "  }"}));
   int line = 0, index = 0;
-  form.SynEdit1->getCursorPosition(&line, &index);
+  form.editor->getCursorPosition(&line, &index);
   EXPECT_EQ(line, 0);
   EXPECT_EQ(index, 6);
-  form.SynEdit1->undo();
-  EXPECT_EQ(form.SynEdit1->AllLines(), Lines{"  IF"});
+  form.editor->undo();
+  EXPECT_EQ(form.editor->AllLines(), Lines{"  IF"});
 }
 
 }  // namespace

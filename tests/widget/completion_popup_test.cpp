@@ -18,11 +18,11 @@
 #include "support/form_fixture.h"
 #include "support/temp_dir.h"
 #include "ui/completion/completion_popup.h"
-#include "ui/completion/syn_completion.h"
+#include "ui/completion/word_completion.h"
 
 namespace {
 
-using csedit::TCompletionPopup;
+using csedit::CompletionPopup;
 using testsupport::TempDir;
 using testsupport::WriteBytes;
 using Entries = std::vector<std::string>;
@@ -32,7 +32,7 @@ class CompletionTest : public testsupport::FormTest {
  protected:
   // Starts the program from a folder holding a key_c#.ini with these bytes
   // (none when nullopt).
-  csedit::TForm1& StartWithWordList(std::optional<std::string> wordList,
+  csedit::MainWindow& StartWithWordList(std::optional<std::string> wordList,
                                     std::vector<std::string> arguments = {}) {
     if (wordList) WriteBytes(dir.file("key_c#.ini"), *wordList);
     Start(std::move(arguments), dir.file("csedit"));
@@ -44,9 +44,9 @@ class CompletionTest : public testsupport::FormTest {
     return *form;
   }
 
-  csedit::TSynEdit* editor() { return form->SynEdit1; }
-  csedit::TSynCompletion& completion() { return *form->SynCompletion1; }
-  TCompletionPopup* popup() { return completion().Popup(); }
+  csedit::CodeEditor* editor() { return form->editor; }
+  csedit::WordCompletion& completion() { return *form->wordCompletion; }
+  CompletionPopup* popup() { return completion().Popup(); }
 
   // Types each character as a key with that text (letters of any script too).
   void Type(const char* utf8) { TypeInto(editor(), utf8); }
@@ -120,9 +120,9 @@ TEST_F(CompletionTest, AcceptIsOneUndoStep) {
   Type("   us");
   CtrlSpace();
   ASSERT_EQ(Text(), Lines{"   using"});
-  form->MenuItem6->trigger();
+  form->undoAction->trigger();
   EXPECT_EQ(Text(), Lines{"   us"});
-  form->MenuItem7->trigger();
+  form->redoAction->trigger();
   EXPECT_EQ(Text(), Lines{"   using"});
 }
 
@@ -293,7 +293,7 @@ class PopupClicks : public PopupKeys {
 
 TEST_F(PopupClicks, ToolbarButtonClosesThePopupAndActs) {
   const int height = editor()->FontHeight();
-  ClickThroughTheWindow(form->SpeedButton12, form->SpeedButton12->rect().center());
+  ClickThroughTheWindow(form->fontLargerButton, form->fontLargerButton->rect().center());
   EXPECT_FALSE(popup()->isVisible());
   EXPECT_EQ(editor()->FontHeight(), height - 1);  // one point larger
 }
@@ -340,12 +340,12 @@ TEST_F(CompletionTest, AClickThatClosesThePopupLeavesNoDragBehind) {
   EXPECT_FALSE(popup()->isVisible());
   // On its way to the toolbar the pointer crosses the first line.
   QTest::mouseMove(window, inWindow(3));
-  const QPoint emptyToolbar(form->Panel1->width() - 3, form->Panel1->height() / 2);
-  ASSERT_EQ(form->Panel1->childAt(emptyToolbar), nullptr);
-  QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, form->Panel1->mapTo(form.get(), emptyToolbar));
+  const QPoint emptyToolbar(form->toolbarPanel->width() - 3, form->toolbarPanel->height() / 2);
+  ASSERT_EQ(form->toolbarPanel->childAt(emptyToolbar), nullptr);
+  QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, form->toolbarPanel->mapTo(form.get(), emptyToolbar));
   QCoreApplication::processEvents();
   Type("abc");
-  form->SpeedButton4->click();
+  form->saveButton->click();
   EXPECT_EQ(testsupport::ReadBytes(file), "first line here con\r\nabcsecond line here\r\n");
 }
 

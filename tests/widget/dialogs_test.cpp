@@ -72,7 +72,7 @@ void TypeAndAccept(QFileDialog* fileDialog, const std::string& path) {
 
 TEST(RealFileDialog, OpenAcceptsATypedNameThatDoesNotExist) {
   testsupport::TempDir dir;
-  csedit::TFileDialog dialog(csedit::TFileDialog::Kind::Open, nullptr);
+  csedit::FileDialog dialog(csedit::FileDialog::Kind::Open, nullptr);
   dialog.Title = "Open existing file";
   dialog.Filter = QString::fromUtf8("Файлы C# (*.cs)|*.cs");
   QString seenTitle;
@@ -90,7 +90,7 @@ TEST(RealFileDialog, OpenAcceptsATypedNameThatDoesNotExist) {
 
 TEST(RealFileDialog, SaveAddsTheDefaultExtensionAndCancelReturnsFalse) {
   testsupport::TempDir dir;
-  csedit::TFileDialog dialog(csedit::TFileDialog::Kind::Save, nullptr);
+  csedit::FileDialog dialog(csedit::FileDialog::Kind::Save, nullptr);
   dialog.Title = "Save file as";
   dialog.Filter = QString::fromUtf8("Файлы C# (*.cs)|*.cs");
   dialog.DefaultExt = ".cs";
@@ -112,7 +112,7 @@ TEST(RealFileDialog, LeavesNoSettingsFileBehind) {
       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/QtProject.conf");
   QFile::remove(settingsFile);
   testsupport::TempDir dir;
-  csedit::TFileDialog dialog(csedit::TFileDialog::Kind::Save, nullptr);
+  csedit::FileDialog dialog(csedit::FileDialog::Kind::Save, nullptr);
   WhenShown<QFileDialog>([&](QFileDialog* fileDialog) { TypeAndAccept(fileDialog, dir.file("Kept.cs")); });
   ASSERT_TRUE(dialog.Execute());
   EXPECT_FALSE(QFile::exists(settingsFile)) << settingsFile.toStdString();

@@ -49,7 +49,7 @@ class EditorTest : public ::testing::Test {
   long Send(unsigned int msg, unsigned long w = 0, long l = 0) { return editor->SendScintilla(msg, w, l); }
 
   QMainWindow window;
-  csedit::TSynEdit* editor = new csedit::TSynEdit;
+  csedit::CodeEditor* editor = new csedit::CodeEditor;
   testsupport::TempDir dir;
 };
 
@@ -255,13 +255,13 @@ TEST_F(EditorTest, WordMarksCoverEveryVisibleOccurrence) {
 // --- Mouse and clipboard ---
 
 // A point of the text area at a text position (a little right of the boundary).
-QPoint PointAt(csedit::TSynEdit& editor, long position) {
+QPoint PointAt(csedit::CodeEditor& editor, long position) {
   const int x = static_cast<int>(editor.SendScintilla(B::SCI_POINTXFROMPOSITION, 0ul, position));
   const int y = static_cast<int>(editor.SendScintilla(B::SCI_POINTYFROMPOSITION, 0ul, position));
   return {x + 1, y + 2};
 }
 
-void Mouse(csedit::TSynEdit& editor, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+void Mouse(csedit::CodeEditor& editor, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
   QWidget* area = editor.viewport();
   const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
   QMouseEvent event(type, QPointF(at), QPointF(area->mapToGlobal(at)), button, buttons, Qt::NoModifier);
@@ -291,7 +291,7 @@ TEST_F(EditorTest, DraggingSelectedTextSelectsInsteadOfMovingIt) {
   EXPECT_EQ(Marked(*editor), "o^ne two t|hree");
 }
 
-void Wheel(csedit::TSynEdit& editor, int steps, Qt::KeyboardModifiers modifiers) {
+void Wheel(csedit::CodeEditor& editor, int steps, Qt::KeyboardModifiers modifiers) {
   QWidget* area = editor.viewport();
   const QPoint at(10, 10);
   QWheelEvent event(QPointF(at), QPointF(area->mapToGlobal(at)), QPoint(), QPoint(0, 120 * steps), Qt::NoButton,

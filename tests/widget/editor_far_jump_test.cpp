@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "core/editing/lex_checkpoints.h"
-#include "ui/syn_edit.h"
+#include "ui/code_editor.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ std::string Fixture() {
 // The styles of the whole text coloured from its start, as Scintilla does
 // when nothing is skipped.
 std::string FullStyles(const std::string& text) {
-  csedit::TSynEdit reference;
+  csedit::CodeEditor reference;
   reference.SetJoinedText(text, true);
   reference.SendScintilla(B::SCI_COLOURISE, 0L, -1L);
   std::string both(2 * text.size() + 2, '\0');
@@ -203,7 +203,7 @@ class EditorFarJumpTest : public ::testing::Test {
 
   static std::string* text_;
   static std::string* styles_;
-  csedit::TSynEdit editor_;
+  csedit::CodeEditor editor_;
 };
 
 std::string* EditorFarJumpTest::text_ = nullptr;

@@ -45,7 +45,7 @@ struct KeyRow {
   std::string after;
   std::string clipboardBefore;
   std::string clipboardAfter;  // checked when not empty
-  std::function<void(csedit::TSynEdit&)> check;
+  std::function<void(csedit::CodeEditor&)> check;
 };
 
 void PrintTo(const KeyRow& row, std::ostream* os) { *os << row.name; }
@@ -115,7 +115,7 @@ std::vector<KeyRow> MovementRows() {
 }
 
 std::vector<KeyRow> EditingRows() {
-  auto overwrite = [](csedit::TSynEdit& e) { EXPECT_TRUE(e.overwriteMode()); };
+  auto overwrite = [](csedit::CodeEditor& e) { EXPECT_TRUE(e.overwriteMode()); };
   return {
       {"toggleModeThenTypeOverwrites", "ab|cd", {Key(Qt::Key_Insert), Type("x")}, "abx|d", {}, {}, overwrite},
       {"deleteChar", "ab|cd", {Key(Qt::Key_Delete)}, "ab|d"},
@@ -187,7 +187,7 @@ std::vector<KeyRow> BookmarkAndFoldRows() {
   std::vector<KeyRow> rows;
   for (int n = 0; n <= 9; ++n) {
     const std::string digit = std::to_string(n);
-    auto bookmarkOnLine1 = [n](csedit::TSynEdit& e) { EXPECT_EQ(e.BookmarkLine(n), 1); };
+    auto bookmarkOnLine1 = [n](csedit::CodeEditor& e) { EXPECT_EQ(e.BookmarkLine(n), 1); };
     rows.push_back({"setMarker" + digit, "ab\nc|d", {Key(Qt::Key_0 + n, kCtrl | kShift)}, "ab\nc|d", {}, {},
                     bookmarkOnLine1});
     // X11 with a US layout: Ctrl+Shift+1 arrives as "!" with Shift and Ctrl.
@@ -199,7 +199,7 @@ std::vector<KeyRow> BookmarkAndFoldRows() {
     rows.push_back({"foldLevel" + digit + "ChangesNothing", "a|b\ncd", {Key(Qt::Key_0 + n, kAlt | kShift)}, "a|b\ncd"});
   }
   // Setting a bookmark again on its own line keeps it there, at the new column.
-  auto bookmark3OnLine1 = [](csedit::TSynEdit& e) { EXPECT_EQ(e.BookmarkLine(3), 1); };
+  auto bookmark3OnLine1 = [](csedit::CodeEditor& e) { EXPECT_EQ(e.BookmarkLine(3), 1); };
   rows.push_back({"setMarkerAgainOnItsLineMovesItsColumn", "ab\nc|d",
                   {Key(Qt::Key_3, kCtrl | kShift), Key(Qt::Key_End), Key(Qt::Key_3, kCtrl | kShift),
                    Key(Qt::Key_Home, kCtrl), Key(Qt::Key_3, kCtrl)},
@@ -212,10 +212,10 @@ std::vector<KeyRow> BookmarkAndFoldRows() {
 
 std::vector<KeyRow> ModeRows() {
   auto marked = [](const char* word) {
-    return [word](csedit::TSynEdit& e) { EXPECT_EQ(e.MarkedWord(), word); };
+    return [word](csedit::CodeEditor& e) { EXPECT_EQ(e.MarkedWord(), word); };
   };
   auto mode = [](csedit::editor::SelectionMode m) {
-    return [m](csedit::TSynEdit& e) { EXPECT_EQ(e.SelectionMode(), m); };
+    return [m](csedit::CodeEditor& e) { EXPECT_EQ(e.SelectionMode(), m); };
   };
   using csedit::editor::SelectionMode;
   return {
@@ -267,11 +267,11 @@ std::vector<KeyRow> AllRows() {
 
 class EditorFormTest : public testsupport::FormTest {
  protected:
-  csedit::TSynEdit& Editor() {
+  csedit::CodeEditor& Editor() {
     Start();
     form->resize(800, 600);
     form->show();
-    csedit::TSynEdit& editor = *form->SynEdit1;
+    csedit::CodeEditor& editor = *form->editor;
     editor.setFocus();
     return editor;
   }
@@ -291,7 +291,7 @@ void RunStep(QWidget* widget, const Step& step) {
 
 TEST_P(EditorKeysTest, ChordLeavesTextCaretAndSelection) {
   const KeyRow& row = GetParam();
-  csedit::TSynEdit& editor = Editor();
+  csedit::CodeEditor& editor = Editor();
   SetMarked(editor, row.before);
   ASSERT_EQ(Marked(editor), row.before);
   if (!row.clipboardBefore.empty()) QApplication::clipboard()->setText(QString::fromStdString(row.clipboardBefore));
@@ -342,7 +342,7 @@ TEST_F(UnboundChordTest, ChangeNothing) {
       {"Ctrl+Tab", Qt::Key_Tab, kCtrl},       {"Escape", Qt::Key_Escape, kNone},
       {"F5", Qt::Key_F5, kNone},
   };
-  csedit::TSynEdit& editor = Editor();
+  csedit::CodeEditor& editor = Editor();
   const std::string text = "abc def\nghi|j\nklm";
   for (const Chord& chord : chords) {
     SetMarked(editor, text);
@@ -355,7 +355,7 @@ TEST_F(UnboundChordTest, ChangeNothing) {
 // Bookmarks as an X11 server delivers Ctrl+Shift+1 with a US layout:
 // the key "!" with Shift and Ctrl, and the digit key's native code.
 TEST_F(UnboundChordTest, BookmarkChordsInTheX11Form) {
-  csedit::TSynEdit& editor = Editor();
+  csedit::CodeEditor& editor = Editor();
   SetMarked(editor, "a\nb|c\nd");
   editortest::Press(&editor, Qt::Key_Exclam, kCtrl | kShift, "!", 10, 0x21);
   EXPECT_EQ(editor.BookmarkLine(1), 1);

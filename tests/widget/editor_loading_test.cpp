@@ -19,7 +19,7 @@
 #include "ui/editor/fill_worker.h"
 #include "ui/editor/scintilla_loader.h"
 #include "ui/editor/sci_view.h"
-#include "ui/syn_edit.h"
+#include "ui/code_editor.h"
 
 namespace {
 
@@ -161,7 +161,7 @@ TEST(FillWorker, AnAbandonedFillLetsItsDocumentGoOnceAndTakesNoMore) {
 // --- All or nothing in the editor -------------------------------------------
 
 TEST(EditorLoad, AnAbandonedLoadLeavesTextMarksAndUndoAsTheyWere) {
-  csedit::TSynEdit editor;
+  csedit::CodeEditor editor;
   editor.SetJoinedText("one\ntwo", true);
   editor.SendScintilla(B::SCI_GOTOPOS, 3);
   editor.SendScintilla(B::SCI_ADDTEXT, 1, "!");
@@ -186,7 +186,7 @@ TEST(EditorLoad, AnAbandonedLoadLeavesTextMarksAndUndoAsTheyWere) {
 // Loads follow each other with the documents before them let go of on the
 // worker: every text shown is the one loaded last.
 TEST(EditorLoad, ManyLoadsInARowShowTheLastText) {
-  csedit::TSynEdit editor;
+  csedit::CodeEditor editor;
   for (int i = 0; i < 20; ++i) {
     const std::string text = "load " + std::to_string(i) + "\n" + std::string(static_cast<std::size_t>(i) * 1000, 'x');
     editor.SetJoinedText(text, true);

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "editor_marked_text.h"
-#include "ui/syn_edit.h"
+#include "ui/code_editor.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ std::string LongLine(int statements) {
 
 // The styles of a text coloured whole from its start.
 std::string FullStyles(const std::string& text) {
-  csedit::TSynEdit reference;
+  csedit::CodeEditor reference;
   reference.SetJoinedText(text, true);
   reference.SendScintilla(B::SCI_COLOURISE, 0L, -1L);
   std::string both(2 * text.size() + 2, '\0');
@@ -84,7 +84,7 @@ class LongLineTypingTest : public ::testing::Test {
     }
   }
 
-  csedit::TSynEdit editor_;
+  csedit::CodeEditor editor_;
 };
 
 struct Typing {

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "ui/editor/sci_view.h"
-#include "ui/syn_edit.h"
+#include "ui/code_editor.h"
 
 namespace editortest {
 
@@ -45,7 +45,7 @@ inline MarkedText ParseMarked(std::string_view marked) {
 }
 
 // Loads the text as a file would be loaded and sets the selection.
-inline void SetMarked(csedit::TSynEdit& editor, std::string_view marked) {
+inline void SetMarked(csedit::CodeEditor& editor, std::string_view marked) {
   const MarkedText m = ParseMarked(marked);
   editor.SetJoinedText(m.text, true);
   csedit::editor::SciView view(editor);
@@ -57,7 +57,7 @@ inline void SetMarked(csedit::TSynEdit& editor, std::string_view marked) {
   view.RememberCaretColumn();
 }
 
-inline std::string Marked(const csedit::TSynEdit& editor) {
+inline std::string Marked(const csedit::CodeEditor& editor) {
   const csedit::editor::SciView view(editor);
   const std::string text = view.Text(0, view.Length());
   const SelPos caret = view.Caret();

@@ -14,7 +14,7 @@
 
 #include "ui/editor/cpp_lexer.h"
 #include "ui/editor/gutter.h"
-#include "ui/syn_edit.h"
+#include "ui/code_editor.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ class EditorSetupTest : public ::testing::Test {
     return static_cast<int>(Send(B::SCI_GETSTYLEAT, pos));
   }
 
-  csedit::TSynEdit editor;
+  csedit::CodeEditor editor;
 };
 
 TEST_F(EditorSetupTest, CourierNewOrItsTwinAt15Pixels) {

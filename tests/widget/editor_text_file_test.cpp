@@ -16,7 +16,7 @@
 #include "core/files/line_store.h"
 #include "core/files/text_file.h"
 #include "support/temp_dir.h"
-#include "ui/syn_edit.h"
+#include "ui/code_editor.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ TEST_P(TextFileRoundTrip, LoadsAndSavesBackByteForByte) {
   TempDir dir;
   const std::string path = dir.file("Hello.cs");
   WriteBytes(path, c.bytes);
-  csedit::TSynEdit editor;
+  csedit::CodeEditor editor;
   csedit::LoadEditorLines(editor, path);
   EXPECT_EQ(editor.AllLines(), c.lines);
   EXPECT_EQ(editor.LinesCount(), static_cast<int>(c.lines.size()));
@@ -73,7 +73,7 @@ TEST(LoadEditorLines, LargeFileInSeveralBlocks) {
   std::string bytes;
   for (int i = 0; i < 400000; ++i) bytes += "    Console.WriteLine(" + std::to_string(i) + ");\r\n";
   WriteBytes(dir.file("big.cs"), bytes);
-  csedit::TSynEdit editor;
+  csedit::CodeEditor editor;
   csedit::LoadEditorLines(editor, dir.file("big.cs"));
   EXPECT_EQ(editor.LinesCount(), 400000);
   EXPECT_EQ(editor.Line(399999), "    Console.WriteLine(399999);");
@@ -89,7 +89,7 @@ TEST(LoadEditorLines, RefusedNamesKeepTheLines) {
   std::filesystem::create_directory(dir.file("folder.cs"));
   const std::string names[] = {"", dir.file("missing.cs"), dir.file("folder.cs"), fifo, "/dev/zero"};
   for (const std::string& name : names) {
-    csedit::TSynEdit editor;
+    csedit::CodeEditor editor;
     editor.LinesAdd("kept");
     try {
       csedit::LoadEditorLines(editor, name);
@@ -114,7 +114,7 @@ TEST(SaveEditorLines, RefusedNamesWriteNothing) {
                                // A folder that refuses new files even to root.
                                "/proc/csedit-test.cs"};
   for (const std::string& name : names) {
-    csedit::TSynEdit editor;
+    csedit::CodeEditor editor;
     editor.LinesAdd("text");
     try {
       csedit::SaveEditorLines(editor, name);
@@ -133,7 +133,7 @@ TEST(SaveEditorLines, WriteFailingPartWayKeepsTheOldFile) {
   const std::string path = dir.file("Hello.cs");
   const std::string old = "old content\r\n";
   WriteBytes(path, old);
-  csedit::TSynEdit editor;
+  csedit::CodeEditor editor;
   for (int i = 0; i < 2000; ++i) editor.LinesAdd("a line of some length to pass the limit");
 
   struct rlimit saved;
@@ -170,7 +170,7 @@ TEST(SaveEditorLines, KeepsModeAndWritesThroughLinks) {
   ASSERT_EQ(chmod(target.c_str(), 0600), 0);
   std::filesystem::create_symlink("real.cs", link);
 
-  csedit::TSynEdit editor;
+  csedit::CodeEditor editor;
   editor.LinesAdd("new");
   csedit::SaveEditorLines(editor, link);
 
@@ -187,7 +187,7 @@ TEST(SaveEditorLines, WritableFileInAFolderThatRefusesNewFiles) {
   const std::string path = dir.file("Hello.cs");
   WriteBytes(path, "old\r\n");
   ASSERT_EQ(chmod(dir.path().c_str(), 0500), 0);
-  csedit::TSynEdit editor;
+  csedit::CodeEditor editor;
   editor.LinesAdd("new");
   csedit::SaveEditorLines(editor, path);
   chmod(dir.path().c_str(), 0700);
@@ -205,7 +205,7 @@ TEST(TextFileNames, BlanksCyrillicAndShellCharactersAreJustNames) {
   for (const std::string& name : names) {
     const std::string path = dir.file(name);
     WriteBytes(path, "line one\nline two");
-    csedit::TSynEdit editor;
+    csedit::CodeEditor editor;
     csedit::LoadEditorLines(editor, path);
     EXPECT_EQ(editor.AllLines(), (Lines{"line one", "line two"})) << name;
     csedit::SaveEditorLines(editor, path);
@@ -219,7 +219,7 @@ TEST(TextFileSizes, TenMegabyteSingleLine) {
   std::string line(10u << 20, 'x');
   for (std::size_t i = 0; i < line.size(); i += 997) line[i] = ' ';
   WriteBytes(dir.file("long.cs"), line);
-  csedit::TSynEdit editor;
+  csedit::CodeEditor editor;
   csedit::LoadEditorLines(editor, dir.file("long.cs"));
   ASSERT_EQ(editor.LinesCount(), 1);
   EXPECT_EQ(editor.Line(0).size(), line.size());
@@ -231,7 +231,7 @@ TEST(TextFileSizes, TenMegabyteSingleLine) {
 // it would a text larger than memory) reports it and leaves the editor as it
 // was: the old text with its settings, ready for typing and the next load.
 TEST(LoadEditorLines, ALoadWithoutRoomLeavesTheEditorAsItWas) {
-  csedit::TSynEdit editor;
+  csedit::CodeEditor editor;
   editor.SetJoinedText("old text", true);
   const long tabWidth = editor.SendScintilla(QsciScintillaBase::SCI_GETTABWIDTH);
   EXPECT_ANY_THROW({

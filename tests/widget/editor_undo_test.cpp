@@ -16,7 +16,7 @@
 #include "editor_marked_text.h"
 #include "support/temp_dir.h"
 #include "ui/completion/completion_popup.h"
-#include "ui/completion/syn_completion.h"
+#include "ui/completion/word_completion.h"
 
 namespace {
 
@@ -48,8 +48,8 @@ class UndoTest : public ::testing::Test {
   }
 
   QMainWindow window;
-  csedit::TSynEdit* editor = new csedit::TSynEdit;
-  csedit::TSynCompletion* completion = new csedit::TSynCompletion(editor);
+  csedit::CodeEditor* editor = new csedit::CodeEditor;
+  csedit::WordCompletion* completion = new csedit::WordCompletion(editor);
   testsupport::TempDir dir;
 };
 

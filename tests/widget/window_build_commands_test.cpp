@@ -135,17 +135,17 @@ class BuildCommandsTest : public testsupport::FormTest {
   }
 
   // The window in "linux" mode with the lines typed in, editing root/name.
-  csedit::TForm1& StartEditing(const Lines& lines, const std::string& name = "Hello.cs") {
-    csedit::TForm1& started = Start();
+  csedit::MainWindow& StartEditing(const Lines& lines, const std::string& name = "Hello.cs") {
+    csedit::MainWindow& started = Start();
     csedit::PlatformMode = csedit::Mode::Linux;
     csedit::CurrentFileName = name.empty() ? std::string() : root + "/" + name;
-    for (const auto& line : lines) started.SynEdit1->LinesAdd(line);
+    for (const auto& line : lines) started.editor->LinesAdd(line);
     return started;
   }
 
   // Clicks a button while capturing what the started program prints, and
   // waits for that program on the given runner.
-  std::string ClickAndCollect(QToolButton* button, csedit::TProcessUTF8& runner) {
+  std::string ClickAndCollect(QToolButton* button, csedit::ProcessRunner& runner) {
     std::string path = root + "/output.txt";
     {
       OutputCapture capture(path);
@@ -156,7 +156,7 @@ class BuildCommandsTest : public testsupport::FormTest {
     return ReadBytes(path);
   }
 
-  std::string Status() const { return form->StatusBar1->SimpleText().toStdString(); }
+  std::string Status() const { return form->statusBar->SimpleText().toStdString(); }
   bool Exists(const std::string& name) const { return std::filesystem::exists(root + "/" + name); }
 
   testsupport::TempDir dir;
@@ -165,24 +165,24 @@ class BuildCommandsTest : public testsupport::FormTest {
 };
 
 TEST_F(BuildCommandsTest, ConsoleCompileSavesCompilesAndTheRunButtonRunsTheProgram) {
-  csedit::TForm1& form = StartEditing(kHello);
-  form.SpeedButton1->click();
+  csedit::MainWindow& form = StartEditing(kHello);
+  form.compileConsoleButton->click();
   EXPECT_EQ(errors, Lines{});
   EXPECT_EQ(Status(), "mcs /t:winexe Hello.cs");
   EXPECT_EQ(platform::CurrentDirectory(), root);
   EXPECT_EQ(ReadBytes(root + "/Hello.cs"), CrLf(kHello));
   ASSERT_TRUE(Exists("Hello.exe"));
 
-  std::string output = ClickAndCollect(form.SpeedButton2, *form.ProcessUTF8_1);
+  std::string output = ClickAndCollect(form.runConsoleButton, *form.consoleRunner);
   EXPECT_EQ(errors, Lines{});
   EXPECT_EQ(Status(), "mono Hello.exe");
   EXPECT_EQ(output, "Hello World!\n");
 }
 
 TEST_F(BuildCommandsTest, CompileThenRunCompilesFirstAndRunsTheNewProgram) {
-  csedit::TForm1& form = StartEditing(kHello);
+  csedit::MainWindow& form = StartEditing(kHello);
   ASSERT_FALSE(Exists("Hello.exe"));
-  std::string output = ClickAndCollect(form.SpeedButton7, *form.ProcessUTF8_1);
+  std::string output = ClickAndCollect(form.compileThenRunButton, *form.consoleRunner);
   EXPECT_EQ(errors, Lines{});
   EXPECT_TRUE(Exists("Hello.exe"));
   EXPECT_EQ(Status(), "mono Hello.exe");
@@ -190,65 +190,65 @@ TEST_F(BuildCommandsTest, CompileThenRunCompilesFirstAndRunsTheNewProgram) {
 }
 
 TEST_F(BuildCommandsTest, CompileThenRunDoesNotStartAnEarlierProgramWhenTheCompileFails) {
-  csedit::TForm1& form = StartEditing(kHello);
-  form.SpeedButton1->click();  // an earlier program that works
+  csedit::MainWindow& form = StartEditing(kHello);
+  form.compileConsoleButton->click();  // an earlier program that works
   ASSERT_TRUE(Exists("Hello.exe"));
-  form.SynEdit1->LinesClear();
-  for (const auto& line : kBroken) form.SynEdit1->LinesAdd(line);
+  form.editor->LinesClear();
+  for (const auto& line : kBroken) form.editor->LinesAdd(line);
 
-  std::string output = ClickAndCollect(form.SpeedButton7, *form.ProcessUTF8_1);
+  std::string output = ClickAndCollect(form.compileThenRunButton, *form.consoleRunner);
   EXPECT_EQ(errors, Lines{});
   EXPECT_EQ(ReadBytes(root + "/Hello.cs"), CrLf(kBroken));
   EXPECT_NE(output.find("error CS"), std::string::npos) << output;
   EXPECT_EQ(output.find("Hello World!"), std::string::npos) << "the earlier program ran:\n" << output;
   EXPECT_EQ(Status(), "mcs /t:winexe Hello.cs");
-  EXPECT_EQ(form.ProcessUTF8_1->CommandLine, "mcs /t:winexe Hello.cs");
+  EXPECT_EQ(form.consoleRunner->CommandLine, "mcs /t:winexe Hello.cs");
 }
 
 TEST_F(BuildCommandsTest, ARelativeNameFromTheCommandLineStillNamesTheFileAfterACompile) {
   std::filesystem::create_directory(root + "/sub");
   WriteBytes(root + "/sub/Rel.cs", CrLf(kHello));
   platform::ChangeDirectory(root);
-  csedit::TForm1& form = Start({"sub/Rel.cs"});
+  csedit::MainWindow& form = Start({"sub/Rel.cs"});
   csedit::PlatformMode = csedit::Mode::Linux;
   {
     testsupport::Waiting waiting("the compiler mcs");
-    form.SpeedButton1->click();
+    form.compileConsoleButton->click();
   }
   EXPECT_EQ(errors, Lines{});
   EXPECT_EQ(Status(), "mcs /t:winexe Rel.cs");
   EXPECT_EQ(ReadBytes(root + "/sub/Rel.cs"), CrLf(kHello));
   EXPECT_TRUE(Exists("sub/Rel.exe"));
-  form.SynEdit1->LinesAdd("// more");
-  form.SpeedButton4->click();  // a save afterwards writes the same file
+  form.editor->LinesAdd("// more");
+  form.saveButton->click();  // a save afterwards writes the same file
   EXPECT_EQ(errors, Lines{});
   EXPECT_EQ(ReadBytes(root + "/sub/Rel.cs"), CrLf(kHello) + "// more\r\n");
   EXPECT_EQ(form.Caption(), "sub/Rel.cs");
 }
 
 TEST_F(BuildCommandsTest, RunWindowProgramUsesTheRunnerWithoutConsole) {
-  csedit::TForm1& form = StartEditing(kHello);
-  form.SpeedButton1->click();
-  std::string output = ClickAndCollect(form.SpeedButton11, *form.ProcessUTF8_3);
+  csedit::MainWindow& form = StartEditing(kHello);
+  form.compileConsoleButton->click();
+  std::string output = ClickAndCollect(form.runWindowButton, *form.windowRunner);
   EXPECT_EQ(errors, Lines{});
   EXPECT_EQ(Status(), "mono Hello.exe");
-  EXPECT_EQ(form.ProcessUTF8_3->CommandLine, "mono Hello.exe");
-  EXPECT_EQ(form.ProcessUTF8_1->CommandLine, "mcs /t:winexe Hello.cs");
+  EXPECT_EQ(form.windowRunner->CommandLine, "mono Hello.exe");
+  EXPECT_EQ(form.consoleRunner->CommandLine, "mcs /t:winexe Hello.cs");
   EXPECT_EQ(output, "Hello World!\n");
 }
 
 TEST_F(BuildCommandsTest, WindowCompileUsesGtkSharp) {
-  csedit::TForm1& form = StartEditing(kGtkHello);
-  form.SpeedButton10->click();
+  csedit::MainWindow& form = StartEditing(kGtkHello);
+  form.compileWindowButton->click();
   EXPECT_EQ(errors, Lines{});
   EXPECT_EQ(Status(), "mcs -pkg:gtk-sharp-2.0  Hello.cs");
   EXPECT_TRUE(Exists("Hello.exe"));
 }
 
 TEST_F(BuildCommandsTest, ScriptButtonsWriteTheScriptAndItsRunPrintsHelloWorld) {
-  csedit::TForm1& form = StartEditing(kHello);
+  csedit::MainWindow& form = StartEditing(kHello);
   form.SetStatusText("before");
-  std::string output = ClickAndCollect(form.SpeedButton8, *form.ProcessUTF8_2);
+  std::string output = ClickAndCollect(form.consoleScriptButton, *form.scriptRunner);
   EXPECT_EQ(errors, Lines{});
   EXPECT_EQ(ReadBytes(root + "/Hello.cs"), CrLf(kHello));
   std::string script = ReadBytes(root + "/compile_run.sh");
@@ -258,14 +258,14 @@ TEST_F(BuildCommandsTest, ScriptButtonsWriteTheScriptAndItsRunPrintsHelloWorld) 
             std::filesystem::perms(0755));  // nobody else may change what the next click runs
   EXPECT_EQ(form.Caption(), "Hello.cs");
   EXPECT_EQ(Status(), "before");
-  EXPECT_EQ(form.ProcessUTF8_2->CommandLine, "./compile_run.sh");
+  EXPECT_EQ(form.scriptRunner->CommandLine, "./compile_run.sh");
   EXPECT_NE(output.find("Mono version"), std::string::npos) << output;
   EXPECT_NE(output.find("Hello World!\n"), std::string::npos) << output;
   EXPECT_TRUE(Exists("Hello.exe"));
 
   // The window script takes the same file's place.
   std::filesystem::remove(root + "/Hello.exe");
-  output = ClickAndCollect(form.SpeedButton9, *form.ProcessUTF8_2);
+  output = ClickAndCollect(form.windowScriptButton, *form.scriptRunner);
   EXPECT_EQ(errors, Lines{});
   EXPECT_EQ(ReadBytes(root + "/compile_run.sh"),
             csedit::ScriptBytes(csedit::ScriptLines(csedit::Mode::Linux, csedit::ProgramKind::Window, "Hello.cs"),
@@ -274,10 +274,10 @@ TEST_F(BuildCommandsTest, ScriptButtonsWriteTheScriptAndItsRunPrintsHelloWorld) 
 }
 
 TEST_F(BuildCommandsTest, ABareNameCompilesInTheCurrentFolder) {
-  csedit::TForm1& form = StartEditing(kHello);
+  csedit::MainWindow& form = StartEditing(kHello);
   csedit::CurrentFileName = "Hello.cs";
   platform::ChangeDirectory(root);
-  form.SpeedButton1->click();
+  form.compileConsoleButton->click();
   EXPECT_EQ(errors, Lines{});
   EXPECT_EQ(platform::CurrentDirectory(), root);
   EXPECT_EQ(ReadBytes(root + "/Hello.cs"), CrLf(kHello));
@@ -285,51 +285,51 @@ TEST_F(BuildCommandsTest, ABareNameCompilesInTheCurrentFolder) {
 }
 
 TEST_F(BuildCommandsTest, AScriptStartsOnlyAfterTheEarlierOneEndedButIsWrittenAtOnce) {
-  csedit::TForm1& form = StartEditing(kHello);
+  csedit::MainWindow& form = StartEditing(kHello);
   // The earlier script: runs until the file "go" appears (at most ten seconds).
   WriteBytes(root + "/earlier.sh",
              "#!/bin/sh\nn=0\nwhile [ ! -e go ] && [ $n -lt 200 ]; do sleep 0.05; n=$((n+1)); done\n");
   std::filesystem::permissions(root + "/earlier.sh", std::filesystem::perms(0755));
   platform::ChangeDirectory(root);
-  form.ProcessUTF8_2->CommandLine = "./earlier.sh";
-  form.ProcessUTF8_2->Execute();
+  form.scriptRunner->CommandLine = "./earlier.sh";
+  form.scriptRunner->Execute();
 
   std::string writtenDuringWait;
   bool earlierRunningThen = false;
   QTimer::singleShot(0, [&] {
     writtenDuringWait = ReadBytes(root + "/compile_run.sh");
-    earlierRunningThen = form.ProcessUTF8_2->Running();
+    earlierRunningThen = form.scriptRunner->Running();
     WriteBytes(root + "/go", "");
   });
-  std::string output = ClickAndCollect(form.SpeedButton8, *form.ProcessUTF8_2);
+  std::string output = ClickAndCollect(form.consoleScriptButton, *form.scriptRunner);
   EXPECT_EQ(errors, Lines{});
   EXPECT_TRUE(earlierRunningThen);
   EXPECT_EQ(writtenDuringWait, ReadBytes(root + "/compile_run.sh"));
   EXPECT_FALSE(writtenDuringWait.empty());
-  EXPECT_EQ(form.ProcessUTF8_2->CommandLine, "./compile_run.sh");
+  EXPECT_EQ(form.scriptRunner->CommandLine, "./compile_run.sh");
   EXPECT_NE(output.find("Hello World!\n"), std::string::npos) << output;
 }
 
 TEST_F(BuildCommandsTest, ANameTheShellWouldInterpretIsRefusedBeforeAnythingIsWritten) {
-  csedit::TForm1& form = StartEditing(kHello, "x;touch pwned.cs");
+  csedit::MainWindow& form = StartEditing(kHello, "x;touch pwned.cs");
   std::string caption = form.Caption();
-  form.SpeedButton8->click();
+  form.consoleScriptButton->click();
   EXPECT_EQ(errors, Lines{csedit::UnsafeScriptNameMessage("x;touch pwned.cs", 1)});
   EXPECT_FALSE(Exists("x;touch pwned.cs"));
   EXPECT_FALSE(Exists("compile_run.sh"));
   EXPECT_FALSE(Exists("pwned"));
   EXPECT_EQ(form.Caption(), caption);
-  EXPECT_EQ(form.ProcessUTF8_2->CommandLine, "");
+  EXPECT_EQ(form.scriptRunner->CommandLine, "");
 }
 
 TEST_F(BuildCommandsTest, AScriptThatCannotBeCreatedIsReportedAndNothingStarts) {
-  csedit::TForm1& form = StartEditing(kHello);
+  csedit::MainWindow& form = StartEditing(kHello);
   std::filesystem::create_directory(root + "/compile_run.sh");
-  form.SpeedButton8->click();
+  form.consoleScriptButton->click();
   EXPECT_EQ(errors, Lines{"Unable to create file \"compile_run.sh\": Is a directory"});
   EXPECT_EQ(ReadBytes(root + "/Hello.cs"), CrLf(kHello));  // saved before
   EXPECT_EQ(form.Caption(), "Hello.cs");
-  EXPECT_EQ(form.ProcessUTF8_2->CommandLine, "");
+  EXPECT_EQ(form.scriptRunner->CommandLine, "");
 }
 
 // A desktop session with a stand-in terminal emulator (a real one needs an X
@@ -365,7 +365,7 @@ class ConsoleWindowTest : public BuildCommandsTest {
 struct ConsoleCase {
   const char* what;
   Lines lines;
-  QToolButton* csedit::TForm1::*button;
+  QToolButton* csedit::MainWindow::*button;
   bool keptOpen;
 };
 
@@ -377,7 +377,7 @@ class CompileConsoleTest : public ConsoleWindowTest, public ::testing::WithParam
 // prompt, until a key is pressed; after a success it closes by itself.
 TEST_P(CompileConsoleTest, StaysOpenOnlyAfterAFailure) {
   const ConsoleCase& c = GetParam();
-  csedit::TForm1& form = StartEditing(c.lines);
+  csedit::MainWindow& form = StartEditing(c.lines);
   constexpr int kPromptLimitMs = 30000;
   bool promptShown = false;
   bool openAtPrompt = false;
@@ -391,7 +391,7 @@ TEST_P(CompileConsoleTest, StaysOpenOnlyAfterAFailure) {
     if (!prompt && waited.elapsed() < kPromptLimitMs) return;
     poll.stop();
     promptShown = prompt;
-    openAtPrompt = form.ProcessUTF8_1->Running();
+    openAtPrompt = form.consoleRunner->Running();
     PressKey();
   });
   poll.start();
@@ -411,18 +411,18 @@ TEST_P(CompileConsoleTest, StaysOpenOnlyAfterAFailure) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Compiles, CompileConsoleTest,
-                         ::testing::Values(ConsoleCase{"failed", kBroken, &csedit::TForm1::SpeedButton1, true},
-                                           ConsoleCase{"failedThenRun", kBroken, &csedit::TForm1::SpeedButton7, true},
-                                           ConsoleCase{"succeeded", kHello, &csedit::TForm1::SpeedButton1, false}),
+                         ::testing::Values(ConsoleCase{"failed", kBroken, &csedit::MainWindow::compileConsoleButton, true},
+                                           ConsoleCase{"failedThenRun", kBroken, &csedit::MainWindow::compileThenRunButton, true},
+                                           ConsoleCase{"succeeded", kHello, &csedit::MainWindow::compileConsoleButton, false}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(ConsoleWindowTest, TheScriptRunsInAConsoleButMakingItRunnableOpensNone) {
-  csedit::TForm1& form = StartEditing(kHello);
+  csedit::MainWindow& form = StartEditing(kHello);
   {
     testsupport::Waiting waiting("the script's chmod");
-    form.SpeedButton8->click();
+    form.consoleScriptButton->click();
   }
-  EXPECT_TRUE(testsupport::EndsWithin(*form.ProcessUTF8_2, "the script compile_run.sh"));
+  EXPECT_TRUE(testsupport::EndsWithin(*form.scriptRunner, "the script compile_run.sh"));
   EXPECT_EQ(errors, Lines{});
   EXPECT_EQ(std::filesystem::status(root + "/compile_run.sh").permissions(), std::filesystem::perms(0755));
   EXPECT_EQ(Terminals(), "-e ./compile_run.sh\n");
@@ -437,8 +437,8 @@ TEST_F(ConsoleWindowTest, ADesktopWithoutATerminalEmulatorIsReported) {
   }
   environment.Unset("TERMINAL");
   environment.Set("PATH", root + "/bin");
-  csedit::TForm1& form = StartEditing(kHello);
-  form.SpeedButton2->click();
+  csedit::MainWindow& form = StartEditing(kHello);
+  form.runConsoleButton->click();
   EXPECT_EQ(errors, Lines{csedit::NoTerminalEmulatorMessage("mono Hello.exe")});
   EXPECT_EQ(Status(), "mono Hello.exe");
 }
@@ -450,7 +450,7 @@ struct FailureCase {
   csedit::Mode mode;
   std::string fileName;  // relative to the test folder; empty: no file named
   bool hideCompiler;
-  std::function<void(csedit::TForm1&)> click;
+  std::function<void(csedit::MainWindow&)> click;
   std::string status;
   Lines errors;
 };
@@ -459,7 +459,7 @@ class BuildFailureTest : public BuildCommandsTest, public ::testing::WithParamIn
 
 TEST_P(BuildFailureTest, EndsAtTheFailingStep) {
   const FailureCase& c = GetParam();
-  csedit::TForm1& form = StartEditing(kHello, c.fileName);
+  csedit::MainWindow& form = StartEditing(kHello, c.fileName);
   csedit::PlatformMode = c.mode;
   if (c.hideCompiler) environment.Set("PATH", root);
   form.SetStatusText("before");
@@ -468,7 +468,7 @@ TEST_P(BuildFailureTest, EndsAtTheFailingStep) {
     OutputCapture capture(path);  // mono's complaint about a missing ".exe"
     c.click(form);
   }
-  EXPECT_TRUE(testsupport::EndsWithin(*form.ProcessUTF8_1, form.ProcessUTF8_1->CommandLine));
+  EXPECT_TRUE(testsupport::EndsWithin(*form.consoleRunner, form.consoleRunner->CommandLine));
   EXPECT_EQ(errors, c.errors);
   EXPECT_EQ(Status(), c.status);
   EXPECT_FALSE(Exists("Hello.exe"));
@@ -480,27 +480,27 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BuildFailureTest,
     ::testing::Values(
         FailureCase{"compile without a file name fails in the save", csedit::Mode::Linux, "", false,
-                    [](csedit::TForm1& f) { f.SpeedButton1->click(); }, "before", {"Unable to create file \"\""}},
+                    [](csedit::MainWindow& f) { f.compileConsoleButton->click(); }, "before", {"Unable to create file \"\""}},
         FailureCase{"run without a file name runs mono .exe", csedit::Mode::Linux, "", false,
-                    [](csedit::TForm1& f) { f.SpeedButton2->click(); }, "mono .exe", {}},
+                    [](csedit::MainWindow& f) { f.runConsoleButton->click(); }, "mono .exe", {}},
         FailureCase{"run without a file name in win mode", csedit::Mode::Win, "", false,
-                    [](csedit::TForm1& f) { f.SpeedButton2->click(); }, ".exe", {"Failed to execute .exe : 2"}},
+                    [](csedit::MainWindow& f) { f.runConsoleButton->click(); }, ".exe", {"Failed to execute .exe : 2"}},
         FailureCase{"script without a file name fails in the save", csedit::Mode::Linux, "", false,
-                    [](csedit::TForm1& f) { f.SpeedButton8->click(); }, "before", {"Unable to create file \"\""}},
+                    [](csedit::MainWindow& f) { f.consoleScriptButton->click(); }, "before", {"Unable to create file \"\""}},
         FailureCase{"compile in a missing folder", csedit::Mode::Linux, "missing/Hello.cs", false,
-                    [](csedit::TForm1& f) { f.SpeedButton1->click(); }, "before", {"Invalid filename"}},
+                    [](csedit::MainWindow& f) { f.compileConsoleButton->click(); }, "before", {"Invalid filename"}},
         FailureCase{"run in a missing folder", csedit::Mode::Linux, "missing/Hello.cs", false,
-                    [](csedit::TForm1& f) { f.SpeedButton2->click(); }, "before", {"Invalid filename"}},
+                    [](csedit::MainWindow& f) { f.runConsoleButton->click(); }, "before", {"Invalid filename"}},
         FailureCase{"script in a missing folder", csedit::Mode::Linux, "missing/Hello.cs", false,
-                    [](csedit::TForm1& f) { f.SpeedButton9->click(); }, "before", {"Invalid filename"}},
+                    [](csedit::MainWindow& f) { f.windowScriptButton->click(); }, "before", {"Invalid filename"}},
         FailureCase{"no compiler", csedit::Mode::Linux, "Hello.cs", true,
-                    [](csedit::TForm1& f) { f.SpeedButton1->click(); }, "mcs /t:winexe Hello.cs",
+                    [](csedit::MainWindow& f) { f.compileConsoleButton->click(); }, "mcs /t:winexe Hello.cs",
                     {"Failed to execute mcs /t:winexe Hello.cs : 2"}},
         FailureCase{"no compiler stops compile-then-run", csedit::Mode::Linux, "Hello.cs", true,
-                    [](csedit::TForm1& f) { f.SpeedButton7->click(); }, "mcs /t:winexe Hello.cs",
+                    [](csedit::MainWindow& f) { f.compileThenRunButton->click(); }, "mcs /t:winexe Hello.cs",
                     {"Failed to execute mcs /t:winexe Hello.cs : 2"}},
         FailureCase{"no csc.exe in win mode", csedit::Mode::Win, "Hello.cs", false,
-                    [](csedit::TForm1& f) { f.SpeedButton1->click(); }, kCsc,
+                    [](csedit::MainWindow& f) { f.compileConsoleButton->click(); }, kCsc,
                     {"Failed to execute " + kCsc + " : 2"}}),
     [](const ::testing::TestParamInfo<FailureCase>& info) {
       std::string name = info.param.what;
@@ -514,7 +514,7 @@ INSTANTIATE_TEST_SUITE_P(
 // runs, and reports the first one.
 class PaintWatcher : public QObject {
  public:
-  PaintWatcher(QWidget& window, csedit::TProcessUTF8& runner, std::function<void()> firstPaint)
+  PaintWatcher(QWidget& window, csedit::ProcessRunner& runner, std::function<void()> firstPaint)
       : window_(window), runner_(runner), firstPaint_(std::move(firstPaint)) {}
   int paintsWhileRunning = 0;
 
@@ -530,7 +530,7 @@ class PaintWatcher : public QObject {
 
  private:
   QWidget& window_;
-  csedit::TProcessUTF8& runner_;
+  csedit::ProcessRunner& runner_;
   std::function<void()> firstPaint_;
 };
 
@@ -543,14 +543,14 @@ TEST_F(BuildCommandsTest, TheWindowPaintsWhileACompileWaitsAndAClickMeanwhileRun
   std::filesystem::permissions(root + "/bin/mcs", std::filesystem::perms(0755));
   environment.Set("PATH", root + "/bin:" + std::getenv("PATH"));
 
-  csedit::TForm1& form = StartEditing(kHello);
+  csedit::MainWindow& form = StartEditing(kHello);
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   QPushButton other("Other");
   other.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
 
-  PaintWatcher watcher(form, *form.ProcessUTF8_1, [this] { WriteBytes(root + "/painted", ""); });
+  PaintWatcher watcher(form, *form.consoleRunner, [this] { WriteBytes(root + "/painted", ""); });
   QCoreApplication::instance()->installEventFilter(&watcher);
   bool compileReturned = false;
   int clicks = 0;
@@ -569,7 +569,7 @@ TEST_F(BuildCommandsTest, TheWindowPaintsWhileACompileWaitsAndAClickMeanwhileRun
                                                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
   });
 
-  QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
+  QTest::mouseClick(form.compileConsoleButton, Qt::LeftButton);
   compileReturned = true;
   QCoreApplication::instance()->removeEventFilter(&watcher);
 

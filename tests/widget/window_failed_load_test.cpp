@@ -89,51 +89,51 @@ class FailedLoadTest : public testsupport::FormTest, public ::testing::WithParam
 };
 
 TEST_P(FailedLoadTest, AtStartUpTheEditorStaysEmptyWithoutACurrentFile) {
-  csedit::TForm1* form = nullptr;
+  csedit::MainWindow* form = nullptr;
   WhileLoadsFail([&] { form = &Start({FailingFile()}); });
   EXPECT_EQ(errors, Lines{GetParam().message});
   EXPECT_EQ(csedit::CurrentFileName, "");
   EXPECT_EQ(form->Caption(), kLayoutCaption);
-  EXPECT_EQ(form->SynEdit1->AllLines(), Lines{});
+  EXPECT_EQ(form->editor->AllLines(), Lines{});
 
   // A save asks for a name, as with no file; a compile, which saves first,
   // fails for want of one. Neither reaches the file.
   answers.push_back(std::nullopt);
-  form->SpeedButton4->click();
+  form->saveButton->click();
   EXPECT_EQ(dialogTitles, Lines{"Save file as"});
-  form->SpeedButton1->click();
+  form->compileConsoleButton->click();
   EXPECT_EQ(errors.back(), "Unable to create file \"\"");
   ExpectFailingFileUntouched();
 }
 
 TEST_P(FailedLoadTest, OpenKeepsTheTextTheCurrentFileAndTheTitle) {
-  csedit::TForm1& form = Start({root + "/Old.cs"});
-  form.SynEdit1->LinesAdd("// typed");
+  csedit::MainWindow& form = Start({root + "/Old.cs"});
+  form.editor->LinesAdd("// typed");
   answers.push_back(FailingFile());
-  WhileLoadsFail([&] { form.SpeedButton6->click(); });
+  WhileLoadsFail([&] { form.openButton->click(); });
   EXPECT_EQ(errors, Lines{GetParam().message});
   EXPECT_EQ(csedit::CurrentFileName, root + "/Old.cs");
   EXPECT_EQ(form.Caption(), root + "/Old.cs");
-  EXPECT_EQ(form.SynEdit1->AllLines(), (Lines{"class Old {}", "// typed"}));
+  EXPECT_EQ(form.editor->AllLines(), (Lines{"class Old {}", "// typed"}));
 
-  form.SpeedButton4->click();
+  form.saveButton->click();
   EXPECT_EQ(ReadBytes(root + "/Old.cs"), "class Old {}\r\n// typed\r\n");
   ExpectFailingFileUntouched();
 
   // The next load works as ever.
   answers.push_back(root + "/Other.cs");
-  form.SpeedButton6->click();
-  EXPECT_EQ(form.SynEdit1->AllLines(), Lines{"class Other {}"});
+  form.openButton->click();
+  EXPECT_EQ(form.editor->AllLines(), Lines{"class Other {}"});
   EXPECT_EQ(errors.size(), 1u);
 }
 
 TEST_P(FailedLoadTest, ReencodingKeepsTheText) {
-  csedit::TForm1& form = Start();
-  form.SynEdit1->LinesAdd("typed");
+  csedit::MainWindow& form = Start();
+  form.editor->LinesAdd("typed");
   csedit::CurrentFileName = FailingFile();
-  WhileLoadsFail([&] { form.Button1->click(); });
+  WhileLoadsFail([&] { form.reencodeButton->click(); });
   EXPECT_EQ(errors, Lines{GetParam().message});
-  EXPECT_EQ(form.SynEdit1->AllLines(), Lines{"typed"});
+  EXPECT_EQ(form.editor->AllLines(), Lines{"typed"});
   ExpectFailingFileUntouched();
 }
 

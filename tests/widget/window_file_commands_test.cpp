@@ -36,45 +36,45 @@ class FileCommandsTest : public testsupport::FormTest {
 };
 
 TEST_F(FileCommandsTest, DialogsHaveTheirTitlesFilterAndExtension) {
-  csedit::TForm1& form = Start();
-  EXPECT_EQ(form.OpenDialog1->Title.toStdString(), "Open existing file");
-  EXPECT_EQ(form.SaveDialog1->Title.toStdString(), "Save file as");
-  EXPECT_EQ(form.OpenDialog1->Filter.toStdString(), "Файлы C# (*.cs)|*.cs");
-  EXPECT_EQ(form.SaveDialog1->Filter, form.OpenDialog1->Filter);
-  EXPECT_TRUE(form.OpenDialog1->DefaultExt.isEmpty());
-  EXPECT_EQ(form.SaveDialog1->DefaultExt.toStdString(), ".cs");
+  csedit::MainWindow& form = Start();
+  EXPECT_EQ(form.openDialog->Title.toStdString(), "Open existing file");
+  EXPECT_EQ(form.saveDialog->Title.toStdString(), "Save file as");
+  EXPECT_EQ(form.openDialog->Filter.toStdString(), "Файлы C# (*.cs)|*.cs");
+  EXPECT_EQ(form.saveDialog->Filter, form.openDialog->Filter);
+  EXPECT_TRUE(form.openDialog->DefaultExt.isEmpty());
+  EXPECT_EQ(form.saveDialog->DefaultExt.toStdString(), ".cs");
 }
 
 TEST_F(FileCommandsTest, OpenConfirmedShowsTheFileAndEntersItsFolder) {
-  csedit::TForm1& form = Start();
+  csedit::MainWindow& form = Start();
   answers.push_back(root + "/Src/Hello.cs");
-  form.SpeedButton6->click();
+  form.openButton->click();
   EXPECT_EQ(dialogTitles, Lines{"Open existing file"});
   EXPECT_EQ(csedit::CurrentFileName, root + "/Src/Hello.cs");
   EXPECT_EQ(form.Caption(), root + "/Src/Hello.cs");
-  EXPECT_EQ(form.SynEdit1->AllLines(), Lines{"class Hello {}"});
+  EXPECT_EQ(form.editor->AllLines(), Lines{"class Hello {}"});
   EXPECT_EQ(Cwd(), root + "/Src");
   EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(FileCommandsTest, OpenCancelledWithoutANameEntersTheRoot) {
-  csedit::TForm1& form = Start();
-  form.SynEdit1->LinesAdd("typed");
+  csedit::MainWindow& form = Start();
+  form.editor->LinesAdd("typed");
   answers.push_back(std::nullopt);
-  form.SpeedButton6->click();
+  form.openButton->click();
   EXPECT_EQ(csedit::CurrentFileName, "");
   EXPECT_EQ(form.Caption(), kLayoutCaption);
-  EXPECT_EQ(form.SynEdit1->AllLines(), Lines{"typed"});
+  EXPECT_EQ(form.editor->AllLines(), Lines{"typed"});
   EXPECT_EQ(Cwd(), "/");
   EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(FileCommandsTest, OpenCancelledWithANameEntersItsFolder) {
-  csedit::TForm1& form = Start({root + "/Src/Hello.cs"});
+  csedit::MainWindow& form = Start({root + "/Src/Hello.cs"});
   answers.push_back(std::nullopt);
-  form.SpeedButton6->click();
+  form.openButton->click();
   EXPECT_EQ(form.Caption(), root + "/Src/Hello.cs");
-  EXPECT_EQ(form.SynEdit1->AllLines(), Lines{"class Hello {}"});
+  EXPECT_EQ(form.editor->AllLines(), Lines{"class Hello {}"});
   EXPECT_EQ(Cwd(), root + "/Src");
 }
 
@@ -94,14 +94,14 @@ class RelativeNameTest : public FileCommandsTest, public ::testing::WithParamInt
 
 TEST_P(RelativeNameTest, CancelledOpensEnterTheFilesFolderAndSaveWritesTheFile) {
   const RelativeNameCase& c = GetParam();
-  csedit::TForm1& form = Start({c.typed});
-  form.SynEdit1->LinesAdd("// edited");
+  csedit::MainWindow& form = Start({c.typed});
+  form.editor->LinesAdd("// edited");
   answers = {std::nullopt, std::nullopt};
-  form.SpeedButton6->click();
+  form.openButton->click();
   EXPECT_EQ(Cwd(), root + c.folder);
-  form.SpeedButton6->click();
+  form.openButton->click();
   EXPECT_EQ(Cwd(), root + c.folder);
-  form.SpeedButton4->click();
+  form.saveButton->click();
   EXPECT_EQ(errors, Lines{});
   EXPECT_EQ(form.Caption(), c.typed);
   EXPECT_EQ(ReadBytes(root + "/" + c.typed), c.saved);
@@ -115,26 +115,26 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(FileCommandsTest, OpenOfATypedNameThatDoesNotExist) {
-  csedit::TForm1& form = Start({"Other.cs"});
+  csedit::MainWindow& form = Start({"Other.cs"});
   answers.push_back("New");  // no extension is added on open
-  form.SpeedButton6->click();
+  form.openButton->click();
   const std::string full = root + "/New";
   EXPECT_EQ(errors, Lines{"Unable to open file \"" + full + "\""});
   EXPECT_EQ(csedit::CurrentFileName, full);
   EXPECT_EQ(form.Caption(), full);
-  EXPECT_EQ(form.SynEdit1->AllLines(), Lines{"class Other {}"});
+  EXPECT_EQ(form.editor->AllLines(), Lines{"class Other {}"});
   EXPECT_EQ(Cwd(), root);  // the command ended before the folder step
 
-  form.SpeedButton4->click();  // a following save creates the file with the old text
+  form.saveButton->click();  // a following save creates the file with the old text
   EXPECT_EQ(ReadBytes(full), "class Other {}\r\n");
 }
 
 TEST_F(FileCommandsTest, SaveWithANameAsksNothingAndKeepsTitleAndFolder) {
-  csedit::TForm1& form = Start({"Other.cs"});
+  csedit::MainWindow& form = Start({"Other.cs"});
   platform::ChangeDirectory(root + "/Src");
-  form.SynEdit1->LinesAdd("// added");
+  form.editor->LinesAdd("// added");
   csedit::CurrentFileName = root + "/Other.cs";
-  form.SpeedButton4->click();
+  form.saveButton->click();
   EXPECT_TRUE(dialogTitles.empty());
   EXPECT_EQ(ReadBytes(root + "/Other.cs"), "class Other {}\r\n// added\r\n");
   EXPECT_EQ(form.Caption(), "Other.cs");
@@ -142,10 +142,10 @@ TEST_F(FileCommandsTest, SaveWithANameAsksNothingAndKeepsTitleAndFolder) {
 }
 
 TEST_F(FileCommandsTest, SaveWithoutANameAsksAndAddsTheExtension) {
-  csedit::TForm1& form = Start();
-  form.SynEdit1->LinesAdd("class Hello {}");
+  csedit::MainWindow& form = Start();
+  form.editor->LinesAdd("class Hello {}");
   answers.push_back("Hello");
-  form.SpeedButton4->click();
+  form.saveButton->click();
   EXPECT_EQ(dialogTitles, Lines{"Save file as"});
   EXPECT_EQ(csedit::CurrentFileName, root + "/Hello.cs");
   EXPECT_EQ(ReadBytes(root + "/Hello.cs"), "class Hello {}\r\n");
@@ -153,27 +153,27 @@ TEST_F(FileCommandsTest, SaveWithoutANameAsksAndAddsTheExtension) {
 }
 
 TEST_F(FileCommandsTest, SaveWithoutANameCancelledWritesNothing) {
-  csedit::TForm1& form = Start();
-  form.SynEdit1->LinesAdd("text");
+  csedit::MainWindow& form = Start();
+  form.editor->LinesAdd("text");
   answers.push_back(std::nullopt);
-  form.SpeedButton4->click();
+  form.saveButton->click();
   EXPECT_EQ(csedit::CurrentFileName, "");
   EXPECT_TRUE(errors.empty());
   EXPECT_FALSE(std::filesystem::exists(root + "/.cs"));
 }
 
 TEST_F(FileCommandsTest, SaveAsCancelledChangesNothing) {
-  csedit::TForm1& form = Start({"Other.cs"});
+  csedit::MainWindow& form = Start({"Other.cs"});
   answers.push_back(std::nullopt);
-  form.SpeedButton3->click();
+  form.saveAsButton->click();
   EXPECT_EQ(csedit::CurrentFileName, root + "/Other.cs");  // as resolved at start
   EXPECT_EQ(ReadBytes(root + "/Other.cs"), "class Other {}\n");
 }
 
 TEST_F(FileCommandsTest, SaveAsReplacesAnExistingFileWithoutAQuestion) {
-  csedit::TForm1& form = Start({"Other.cs"});
+  csedit::MainWindow& form = Start({"Other.cs"});
   answers.push_back(root + "/Src/Hello.cs");
-  form.SpeedButton3->click();
+  form.saveAsButton->click();
   EXPECT_EQ(csedit::CurrentFileName, root + "/Src/Hello.cs");
   EXPECT_EQ(ReadBytes(root + "/Src/Hello.cs"), "class Other {}\r\n");
   EXPECT_EQ(form.Caption(), "Other.cs");
@@ -181,14 +181,14 @@ TEST_F(FileCommandsTest, SaveAsReplacesAnExistingFileWithoutAQuestion) {
 }
 
 TEST_F(FileCommandsTest, SaveAsIntoAFolderThatRefusesWriting) {
-  csedit::TForm1& form = Start();
-  form.SynEdit1->LinesAdd("text");
+  csedit::MainWindow& form = Start();
+  form.editor->LinesAdd("text");
   // Even root cannot create files here.
   answers.push_back("/proc/Hello.cs");
-  form.SpeedButton3->click();
+  form.saveAsButton->click();
   EXPECT_EQ(errors, Lines{"Unable to create file \"/proc/Hello.cs\""});
   EXPECT_EQ(csedit::CurrentFileName, "/proc/Hello.cs");
-  form.SpeedButton4->click();  // a later save tries the same name without a dialog
+  form.saveButton->click();  // a later save tries the same name without a dialog
   EXPECT_EQ(errors.size(), 2u);
   EXPECT_EQ(dialogTitles.size(), 1u);
 }
@@ -206,16 +206,16 @@ class ReencodeTest : public FileCommandsTest, public ::testing::WithParamInterfa
 TEST_P(ReencodeTest, ShowsTheFileAsWindows1251AndWritesNothing) {
   const ReencodeCase& c = GetParam();
   WriteBytes(root + "/Text.cs", c.fileBytes);
-  csedit::TForm1& form = Start({"Text.cs"});
+  csedit::MainWindow& form = Start({"Text.cs"});
   for (int press = 0; press < 2; ++press) {
-    form.Button1->click();
-    EXPECT_EQ(form.SynEdit1->AllLines(), c.lines) << "press " << press;
+    form.reencodeButton->click();
+    EXPECT_EQ(form.editor->AllLines(), c.lines) << "press " << press;
   }
   EXPECT_EQ(ReadBytes(root + "/Text.cs"), c.fileBytes);
   EXPECT_EQ(form.Caption(), "Text.cs");
   EXPECT_TRUE(errors.empty());
   // A save then writes the converted text as UTF-8.
-  form.SpeedButton4->click();
+  form.saveButton->click();
   Lines written;
   std::string bytes = ReadBytes(root + "/Text.cs");
   std::string expected;
@@ -235,11 +235,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A re-encoding that cannot read the file leaves the text as it was.
 TEST_F(FileCommandsTest, ReencodeWithoutANameKeepsTheText) {
-  csedit::TForm1& form = Start();
-  form.SynEdit1->LinesAdd("typed");
-  form.Button1->click();
+  csedit::MainWindow& form = Start();
+  form.editor->LinesAdd("typed");
+  form.reencodeButton->click();
   EXPECT_EQ(errors, Lines{"Unable to open file \"\""});
-  EXPECT_EQ(form.SynEdit1->AllLines(), Lines{"typed"});
+  EXPECT_EQ(form.editor->AllLines(), Lines{"typed"});
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include <QTest>
 
 #include <set>
+#include <string>
 
 #include "support/form_fixture.h"
+#include "ui/editor_menu.h"
 #include "ui/toolbar.h"
 
 namespace {
@@ -18,8 +20,8 @@ namespace {
 class WindowLayoutTest : public testsupport::FormTest {};
 
 TEST_F(WindowLayoutTest, NormalBoundsAndTitle) {
-  csedit::TForm1& form = Start();
-  EXPECT_EQ(form.objectName(), "Form1");
+  csedit::MainWindow& form = Start();
+  EXPECT_EQ(form.objectName(), "MainWindow");
   EXPECT_EQ(form.geometry(), QRect(346, 119, 875, 550));
   EXPECT_EQ(form.windowTitle(), QString::fromUtf8("Простой редактор C# файлов (Win7-10)"));
   EXPECT_FALSE(form.windowIcon().isNull());
@@ -28,11 +30,11 @@ TEST_F(WindowLayoutTest, NormalBoundsAndTitle) {
 // The real buttons against the toolbar table, which holds their places,
 // pictures and hints once.
 TEST_F(WindowLayoutTest, ToolbarButtonsAtTheirPlaces) {
-  csedit::TForm1& form = Start();
-  const QPoint client = form.Panel1->contentsRect().topLeft();
+  csedit::MainWindow& form = Start();
+  const QPoint client = form.toolbarPanel->contentsRect().topLeft();
   int previousLeft = -1;
   for (const csedit::ToolbarButton& b : csedit::kToolbar) {
-    auto* button = form.Panel1->findChild<QToolButton*>(b.name);
+    auto* button = form.toolbarPanel->findChild<QToolButton*>(b.name);
     ASSERT_NE(button, nullptr) << b.name;
     EXPECT_EQ(button, form.*b.button) << b.name;
     EXPECT_EQ(button->geometry(), QRect(client + QPoint(b.left, b.top), QSize(30, 30))) << b.name;
@@ -42,60 +44,63 @@ TEST_F(WindowLayoutTest, ToolbarButtonsAtTheirPlaces) {
     EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << b.name;
     EXPECT_FALSE(button->autoRaise()) << b.name;
     EXPECT_FALSE(button->icon().isNull()) << b.name;
-    EXPECT_EQ(button->icon().cacheKey(), form.ImageList1[b.picture].cacheKey()) << b.name;
+    EXPECT_FALSE(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(b.icon))).isNull()) << b.name;
     EXPECT_TRUE(button->text().isEmpty() || button->toolButtonStyle() == Qt::ToolButtonIconOnly);
     EXPECT_TRUE(button->shortcut().isEmpty()) << b.name;
   }
   // Thirteen buttons, each with a picture of its own.
-  std::set<int> pictures;
-  for (const csedit::ToolbarButton& b : csedit::kToolbar) pictures.insert(b.picture);
+  std::set<std::string> pictures;
+  for (const csedit::ToolbarButton& b : csedit::kToolbar) pictures.insert(b.icon);
   EXPECT_EQ(pictures.size(), csedit::kToolbar.size());
-  EXPECT_EQ(form.Panel1->findChildren<QToolButton*>().size(), static_cast<int>(csedit::kToolbar.size()));
-  EXPECT_EQ(form.Button1->text(), "CP1251toUTF8");
-  EXPECT_EQ(form.Button1->geometry(), QRect(client + QPoint(520, 8), QSize(128, 33)));
-  EXPECT_EQ(form.ImageList1.size(), 13);
+  EXPECT_EQ(form.toolbarPanel->findChildren<QToolButton*>().size(), static_cast<int>(csedit::kToolbar.size()));
+  EXPECT_EQ(form.reencodeButton->text(), "CP1251toUTF8");
+  EXPECT_EQ(form.reencodeButton->geometry(), QRect(client + QPoint(520, 8), QSize(128, 33)));
 }
 
 TEST_F(WindowLayoutTest, PanelsSplitterEditorAndStatusBar) {
-  csedit::TForm1& form = Start();
+  csedit::MainWindow& form = Start();
   form.show();
   QApplication::processEvents();
-  EXPECT_EQ(form.Splitter1->orientation(), Qt::Vertical);
-  EXPECT_EQ(form.Splitter1->handleWidth(), 5);
-  EXPECT_EQ(form.Splitter1->widget(0), form.Panel1);
-  EXPECT_EQ(form.Splitter1->widget(1), form.Panel2);
-  EXPECT_EQ(form.Panel1->height(), 51);
-  EXPECT_EQ(form.StatusBar1->height(), 23);
-  EXPECT_TRUE(form.StatusBar1->SimpleText().isEmpty());
-  EXPECT_EQ(form.SynEdit1->parentWidget(), form.Panel2);
-  EXPECT_LT(form.SynEdit1->geometry().bottom(), form.StatusBar1->geometry().top());
+  EXPECT_EQ(form.splitter->orientation(), Qt::Vertical);
+  EXPECT_EQ(form.splitter->handleWidth(), 5);
+  EXPECT_EQ(form.splitter->widget(0), form.toolbarPanel);
+  EXPECT_EQ(form.splitter->widget(1), form.editorPanel);
+  EXPECT_EQ(form.toolbarPanel->height(), 51);
+  EXPECT_EQ(form.statusBar->height(), 23);
+  EXPECT_TRUE(form.statusBar->SimpleText().isEmpty());
+  EXPECT_EQ(form.editor->parentWidget(), form.editorPanel);
+  EXPECT_LT(form.editor->geometry().bottom(), form.statusBar->geometry().top());
 
   // A larger window: the toolbar keeps its height, the editor grows.
-  const int editorHeight = form.SynEdit1->height();
+  const int editorHeight = form.editor->height();
   form.resize(1200, 800);
   QApplication::processEvents();
-  EXPECT_EQ(form.Panel1->height(), 51);
-  EXPECT_EQ(form.Panel1->width(), 1200);
-  EXPECT_GT(form.SynEdit1->height(), editorHeight);
+  EXPECT_EQ(form.toolbarPanel->height(), 51);
+  EXPECT_EQ(form.toolbarPanel->width(), 1200);
+  EXPECT_GT(form.editor->height(), editorHeight);
   // The status bar stays at the bottom of the editor panel.
-  EXPECT_EQ(form.StatusBar1->geometry().bottom(),
-            form.Panel2->contentsRect().bottom());
+  EXPECT_EQ(form.statusBar->geometry().bottom(),
+            form.editorPanel->contentsRect().bottom());
 
   // Dragging the splitter resizes the toolbar panel.
-  form.Splitter1->setSizes({120, form.Splitter1->height() - 120});
+  form.splitter->setSizes({120, form.splitter->height() - 120});
   QApplication::processEvents();
-  EXPECT_EQ(form.Panel1->height(), 120);
+  EXPECT_EQ(form.toolbarPanel->height(), 120);
 }
 
+// The real menu against the menu table, which holds its items' captions once.
 TEST_F(WindowLayoutTest, ContextMenuHasTheEightItemsInOrder) {
-  csedit::TForm1& form = Start();
+  csedit::MainWindow& form = Start();
   const char* captions[] = {"Вырезать", "Копировать",   "Вставить",  "Удалить",
                             "Выделить Все", "Отменить", "Повторить", "Остановка закрытия окна"};
-  const QList<QAction*> actions = form.PopupMenu1->actions();
+  const QList<QAction*> actions = form.editorMenu->actions();
   ASSERT_EQ(actions.size(), 8);
+  ASSERT_EQ(csedit::kEditorMenu.size(), 8u);
   for (int i = 0; i < 8; ++i) {
+    const csedit::EditorMenuItem& item = csedit::kEditorMenu[static_cast<std::size_t>(i)];
     EXPECT_EQ(actions[i]->text(), QString::fromUtf8(captions[i]));
-    EXPECT_EQ(actions[i]->objectName(), QStringLiteral("MenuItem%1").arg(i + 1));
+    EXPECT_EQ(actions[i], form.*item.action) << item.name;
+    EXPECT_EQ(actions[i]->objectName(), QString::fromLatin1(item.name));
     EXPECT_TRUE(actions[i]->shortcut().isEmpty());
     EXPECT_TRUE(actions[i]->icon().isNull());
     EXPECT_TRUE(actions[i]->isEnabled());
@@ -103,31 +108,31 @@ TEST_F(WindowLayoutTest, ContextMenuHasTheEightItemsInOrder) {
 }
 
 TEST_F(WindowLayoutTest, RightClickOpensTheMenuOverTheEditorOnly) {
-  csedit::TForm1& form = Start();
+  csedit::MainWindow& form = Start();
   form.show();
   QApplication::processEvents();
   QPoint inside(40, 20);
   QContextMenuEvent overEditor(QContextMenuEvent::Mouse, inside,
-                               form.SynEdit1->viewport()->mapToGlobal(inside));
-  QApplication::sendEvent(form.SynEdit1->viewport(), &overEditor);
+                               form.editor->viewport()->mapToGlobal(inside));
+  QApplication::sendEvent(form.editor->viewport(), &overEditor);
   QApplication::processEvents();
-  EXPECT_TRUE(form.PopupMenu1->isVisible());
-  form.PopupMenu1->hide();
+  EXPECT_TRUE(form.editorMenu->isVisible());
+  form.editorMenu->hide();
 
   QContextMenuEvent overToolbar(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                form.Panel1->mapToGlobal(QPoint(5, 5)));
-  QApplication::sendEvent(form.Panel1, &overToolbar);
+                                form.toolbarPanel->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(form.toolbarPanel, &overToolbar);
   QContextMenuEvent overStatus(QContextMenuEvent::Mouse, QPoint(5, 5),
-                               form.StatusBar1->mapToGlobal(QPoint(5, 5)));
-  QApplication::sendEvent(form.StatusBar1, &overStatus);
+                               form.statusBar->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(form.statusBar, &overStatus);
   QApplication::processEvents();
-  EXPECT_FALSE(form.PopupMenu1->isVisible());
+  EXPECT_FALSE(form.editorMenu->isVisible());
 }
 
 TEST_F(WindowLayoutTest, TabOrderReachesOnlyTheButtonAndTheEditor) {
-  csedit::TForm1& form = Start();
-  EXPECT_EQ(form.Button1->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
-  EXPECT_EQ(form.SynEdit1->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+  csedit::MainWindow& form = Start();
+  EXPECT_EQ(form.reencodeButton->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+  EXPECT_EQ(form.editor->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ class LongWorkTest : public testsupport::FormTest {
 
   // Runs the command while a zero-interval timer notes every turn of the
   // event loop; at the first turn, 'duringWork' runs.
-  Turns WatchTurns(csedit::TForm1& form, const std::function<void()>& command,
+  Turns WatchTurns(csedit::MainWindow& form, const std::function<void()>& command,
                    const std::function<void()>& duringWork = {}) {
     Turns turns;
     QTimer turn;
@@ -70,7 +70,7 @@ class LongWorkTest : public testsupport::FormTest {
       if (turns.count++ == 0 && duringWork) duringWork();
       const QCursor* cursor = QApplication::overrideCursor();
       turns.busyCursor += cursor != nullptr && cursor->shape() == Qt::WaitCursor;
-      turns.busyStatus += form.StatusBar1->SimpleText() == QString::fromUtf8(csedit::kBusyStatusText);
+      turns.busyStatus += form.statusBar->SimpleText() == QString::fromUtf8(csedit::kBusyStatusText);
     });
     turn.start();
     command();
@@ -78,9 +78,9 @@ class LongWorkTest : public testsupport::FormTest {
     return turns;
   }
 
-  void ExpectQuietAgain(csedit::TForm1& form) {
+  void ExpectQuietAgain(csedit::MainWindow& form) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy cursor stayed";
-    EXPECT_EQ(form.StatusBar1->SimpleText(), kCompileLine) << "the status bar did not show its text again";
+    EXPECT_EQ(form.statusBar->SimpleText(), kCompileLine) << "the status bar did not show its text again";
   }
 
   TempDir dir;
@@ -91,14 +91,14 @@ class LongWorkTest : public testsupport::FormTest {
 TEST_F(LongWorkTest, ReencodingKeepsTheWindowTurningShowsItIsBusyAndKeepsKeysUntilDone) {
   const std::string bytes = Cp1251Text();
   WriteBytes(root + "/Big.cs", bytes);
-  csedit::TForm1& form = Start({root + "/Big.cs"});
-  form.StatusBar1->SetSimpleText(kCompileLine);
+  csedit::MainWindow& form = Start({root + "/Big.cs"});
+  form.statusBar->SetSimpleText(kCompileLine);
   std::string firstLineDuringWork;
 
-  const Turns turns = WatchTurns(form, [&] { form.Button1->click(); },
+  const Turns turns = WatchTurns(form, [&] { form.reencodeButton->click(); },
                                  [&] {
-                                   QTest::keyClick(form.SynEdit1, Qt::Key_Z);
-                                   firstLineDuringWork = std::string(form.SynEdit1->JoinedBytes().substr(0, 40));
+                                   QTest::keyClick(form.editor, Qt::Key_Z);
+                                   firstLineDuringWork = std::string(form.editor->JoinedBytes().substr(0, 40));
                                  });
 
   EXPECT_GE(turns.count, 3) << "the event loop did not turn between the pieces";
@@ -108,7 +108,7 @@ TEST_F(LongWorkTest, ReencodingKeepsTheWindowTurningShowsItIsBusyAndKeepsKeysUnt
   ExpectQuietAgain(form);
   // The converted text, as converting the whole file at once gives it.
   std::string expected = csedit::Cp1251ToUtf8(bytes);
-  const std::vector<std::string> lines = form.SynEdit1->AllLines();
+  const std::vector<std::string> lines = form.editor->AllLines();
   ASSERT_EQ(lines.size(), static_cast<std::size_t>(kLines));
   EXPECT_EQ(lines.front() + "\r\n", expected.substr(0, expected.find('\n') + 1));
   EXPECT_EQ(lines.back() + "\r\n", expected.substr(expected.rfind('\n', expected.size() - 2) + 1));
@@ -116,7 +116,7 @@ TEST_F(LongWorkTest, ReencodingKeepsTheWindowTurningShowsItIsBusyAndKeepsKeysUnt
   for (const std::string& line : lines) joined += line + "\r\n";
   EXPECT_EQ(joined, expected);
   // The key given during the work acts once the event loop runs again.
-  auto firstByte = [&] { return form.SynEdit1->JoinedBytes().substr(0, 1); };
+  auto firstByte = [&] { return form.editor->JoinedBytes().substr(0, 1); };
   for (int wait = 0; wait < 500 && firstByte() != "z"; ++wait) QTest::qWait(10);
   EXPECT_EQ(firstByte(), "z") << "the key given during the work was lost (5 s)";
 }
@@ -124,8 +124,8 @@ TEST_F(LongWorkTest, ReencodingKeepsTheWindowTurningShowsItIsBusyAndKeepsKeysUnt
 TEST_F(LongWorkTest, OpeningAndSavingKeepTheWindowTurningAndShowItIsBusy) {
   const std::string bytes = Cp1251Text();
   WriteBytes(root + "/Big.cs", bytes);
-  csedit::TForm1& form = Start();
-  form.StatusBar1->SetSimpleText(kCompileLine);
+  csedit::MainWindow& form = Start();
+  form.statusBar->SetSimpleText(kCompileLine);
   struct Case {
     const char* name;
     std::function<void()> command;
@@ -133,11 +133,11 @@ TEST_F(LongWorkTest, OpeningAndSavingKeepTheWindowTurningAndShowItIsBusy) {
   const Case cases[] = {
       {"open", [&] {
          answers.push_back(root + "/Big.cs");
-         form.SpeedButton6->click();
+         form.openButton->click();
        }},
       {"save", [&] {
          csedit::CurrentFileName = root + "/Saved.cs";
-         form.SpeedButton4->click();
+         form.saveButton->click();
        }},
   };
   for (const Case& c : cases) {
@@ -148,7 +148,7 @@ TEST_F(LongWorkTest, OpeningAndSavingKeepTheWindowTurningAndShowItIsBusy) {
     ExpectQuietAgain(form);
   }
   EXPECT_TRUE(errors.empty());
-  EXPECT_EQ(form.SynEdit1->LinesCount(), kLines);
+  EXPECT_EQ(form.editor->LinesCount(), kLines);
   EXPECT_EQ(ReadBytes(root + "/Saved.cs"), bytes);
 }
 
@@ -157,22 +157,22 @@ TEST_F(LongWorkTest, OpeningAndSavingKeepTheWindowTurningAndShowItIsBusy) {
 TEST_F(LongWorkTest, ALargeLoadShowsItIsBusyBeforeReservingItsRoom) {
   csedit::SetLongWorkFrame(std::chrono::hours(1));
   WriteBytes(root + "/Large.cs", std::string(20u << 20, 'x'));
-  csedit::TForm1& form = Start();
-  form.StatusBar1->SetSimpleText(kCompileLine);
+  csedit::MainWindow& form = Start();
+  form.statusBar->SetSimpleText(kCompileLine);
   answers.push_back(root + "/Large.cs");
-  const Turns turns = WatchTurns(form, [&] { form.SpeedButton6->click(); });
+  const Turns turns = WatchTurns(form, [&] { form.openButton->click(); });
   EXPECT_EQ(turns.count, 1) << "one turn, before the room is reserved";
   EXPECT_EQ(turns.busyCursor, 1);
   EXPECT_EQ(turns.busyStatus, 1);
   ExpectQuietAgain(form);
-  EXPECT_EQ(form.SynEdit1->LinesCount(), 1);
+  EXPECT_EQ(form.editor->LinesCount(), 1);
 }
 
 TEST_F(LongWorkTest, AFailedReadLeavesTheWindowAsBefore) {
-  csedit::TForm1& form = Start();
-  form.StatusBar1->SetSimpleText(kCompileLine);
+  csedit::MainWindow& form = Start();
+  form.statusBar->SetSimpleText(kCompileLine);
   csedit::CurrentFileName = root + "/Missing.cs";
-  form.Button1->click();
+  form.reencodeButton->click();
   EXPECT_EQ(errors.size(), 1u);
   ExpectQuietAgain(form);
 }

@@ -53,11 +53,11 @@ class StartupCases : public StartupTest, public ::testing::WithParamInterface<St
 TEST_P(StartupCases, TitleNameAndLines) {
   const StartCase& c = GetParam();
   const std::string startFolder = platform::CurrentDirectory();
-  csedit::TForm1& form = Start(c.arguments);
+  csedit::MainWindow& form = Start(c.arguments);
   // Resolved against the start folder, so that it keeps naming the same file.
   EXPECT_EQ(csedit::CurrentFileName, c.currentFileName.empty() ? "" : startFolder + "/" + c.currentFileName);
   EXPECT_EQ(form.Caption(), c.title);
-  EXPECT_EQ(form.SynEdit1->AllLines(), c.lines);
+  EXPECT_EQ(form.editor->AllLines(), c.lines);
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
@@ -75,9 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartupTest, MissingFileIsCreatedByALaterSave) {
-  csedit::TForm1& form = Start({"New.cs"});
-  form.SynEdit1->LinesAdd("class New {}");
-  form.SpeedButton4->click();
+  csedit::MainWindow& form = Start({"New.cs"});
+  form.editor->LinesAdd("class New {}");
+  form.saveButton->click();
   EXPECT_EQ(testsupport::ReadBytes(dir.file("New.cs")), "class New {}\r\n");
   EXPECT_TRUE(dialogTitles.empty());
 }

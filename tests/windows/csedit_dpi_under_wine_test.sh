@@ -71,13 +71,13 @@ panel_frame=2    # the toolbar panel's single border and 1-pixel bevel
 panel_height=51  # the toolbar panel, frame included
 button_size=30
 # Left edges of the toolbar buttons, left to right, in the panel's client area.
-mapfile -t button_lefts < <(grep -o '"SpeedButton[0-9]*", [0-9]*, [0-9]*' "$root/src/ui/toolbar.h" |
+mapfile -t button_lefts < <(grep -o '"[A-Za-z]*Button", [0-9]*, [0-9]*' "$root/src/ui/toolbar.h" |
   tr -d ',' | awk '{ print $2 }')
 [ "${#button_lefts[@]}" -eq 13 ] || fail "toolbar.h does not list 13 buttons"
-# Button1, the text button: left and width, in the panel's own coordinates.
-read -r text_left text_width < <(grep -A1 'name="Button1"' "$root/src/ui/form1.ui" |
+# reencodeButton, the text button: left and width, in the panel's own coordinates.
+read -r text_left text_width < <(grep -A1 'name="reencodeButton"' "$root/src/ui/main_window.ui" |
   grep -o '<x>[0-9]*</x><y>[0-9]*</y><width>[0-9]*</width>' | sed 's/<[^>]*>/ /g' | awk '{ print $1, $3 }')
-[ -n "$text_width" ] || fail "Button1 has no place in form1.ui"
+[ -n "$text_width" ] || fail "reencodeButton has no place in main_window.ui"
 
 # --- Reading the screenshot ------------------------------------------------------
 # The window is maximised, so its client area starts at the screen's left

@@ -135,19 +135,19 @@ only_first_windows() { [ "$(visible_windows)" = "$first_windows" ]; }
 only_first_windows_for_a_second() {
   for _ in $(seq 10); do only_first_windows || return 1; sleep 0.1; done
 }
-# The middle of the text button Button1, from the window's layout (its place
+# The middle of the text button reencodeButton, from the window's layout (its place
 # there is in the panel's own coordinates, frame included).
 text_button_point() {
   local x y width height
-  read -r x y width height < <(grep -A1 'name="Button1"' "$root/src/ui/form1.ui" |
+  read -r x y width height < <(grep -A1 'name="reencodeButton"' "$root/src/ui/main_window.ui" |
     grep -o '<x>[0-9]*</x><y>[0-9]*</y><width>[0-9]*</width><height>[0-9]*</height>' | sed 's/<[^>]*>/ /g')
-  [ -n "$height" ] || fail "Button1 has no place in form1.ui"
+  [ -n "$height" ] || fail "reencodeButton has no place in main_window.ui"
   echo "$((x + width / 2)) $((client_top + y + height / 2))"
 }
 click() {
   local x y
   wait_for "$limit_step" "the close of every console window before a click on $1" only_first_windows_for_a_second
-  if [ "$1" = Button1 ]; then
+  if [ "$1" = reencodeButton ]; then
     read -r x y < <(text_button_point)
   else
     read -r x y < <(button_point "$1")
@@ -180,7 +180,7 @@ xdotool key Return
 xdotool type --delay 20 'Console.WriteL'
 xdotool key ctrl+space
 xdotool key Return
-click SpeedButton4
+click saveButton
 printf 'using System;\r\n\r\nclass Hello\r\n{\r\n    static void Main()\r\n    {\r\n        Console.WriteLine("Hello");\r\n    }\r\n}\r\n// typed\r\nConsole.WriteLine\r\n' \
   >"$work/expected.cs"
 wait_for "$limit_step" "$source_file saved with CR LF, the typed line and the completed word" \
@@ -192,8 +192,8 @@ ok "typing, completion from key_c#.ini beside csedit.exe and saving wrote $(stat
 # the button reads it again as such, and a save writes it in UTF-8.
 printf '// Привет, мир\r\n' >>"$work/expected.cs"
 iconv -f UTF-8 -t CP1251 "$work/expected.cs" >"$source_file"
-click Button1
-click SpeedButton4
+click reencodeButton
+click saveButton
 wait_for "$limit_step" "$source_file re-read as Windows-1251 and saved as UTF-8" has_bytes "$source_file" "$work/expected.cs"
 ok "CP1251toUTF8 re-read the Windows-1251 file, and saving wrote it in UTF-8"
 
@@ -252,7 +252,7 @@ check_script_button() {
   ok "$button: the script's console waited at pause and closed after a key"
 }
 # One byte a Russian letter: 548 and 551 bytes for Привет, 546 and 549 for Hello.
-check_script_button SpeedButton8 exe 548
+check_script_button consoleScriptButton exe 548
 
 # The same file run by Wine's command interpreter, its output read back.
 timeout "$limit_step" wine cmd /c compile_run.bat </dev/null >"$work/script.out" 2>&1 ||
@@ -263,7 +263,7 @@ for line in "stand-in csc: wrote $program_file" "Hello from the compiled program
 done
 ok "cmd /c compile_run.bat runs through the compiler to the program's output"
 
-check_script_button SpeedButton9 winexe 551
+check_script_button windowScriptButton winexe 551
 
 # --- The compile button ---------------------------------------------------------
 # The command line as the status bar shows it: every separator doubled.
@@ -271,15 +271,15 @@ compile_line='C:\\Windows\\Microsoft.NET\\Framework64\\v4.0.30319\\csc.exe -targ
 [ "${#compile_line}" -eq 77 ] || fail "the expected compile line is not 77 characters"
 no_console_of_compiler() { [ -z "$(xdotool search --onlyvisible --name 'cmd\.exe$' 2>/dev/null)" ]; }
 rm -f "$program_file" "$record"
-click SpeedButton1
-wait_for "$limit_step" "the stand-in compiler started by SpeedButton1" test -s "$record"
-wait_for "$limit_step" "$program_file from the compile of SpeedButton1" test -f "$program_file"
+click compileConsoleButton
+wait_for "$limit_step" "the stand-in compiler started by compileConsoleButton" test -s "$record"
+wait_for "$limit_step" "$program_file from the compile of compileConsoleButton" test -f "$program_file"
 has_line "$record" "command line: $compile_line" ||
   fail "the compiler got another command line than the 77 characters: $(cat "$record")"
 has_line "$record" "working directory: $windows_folder" || fail "the compiler ran elsewhere: $(cat "$record")"
 # A compile that succeeded closes its console window by itself.
 wait_for "$limit_step" "the close of the compiler's console after a success" no_console_of_compiler
-ok "SpeedButton1 started csc.exe through its doubled separators with exactly the 77-character line, in the file's folder"
+ok "compileConsoleButton started csc.exe through its doubled separators with exactly the 77-character line, in the file's folder"
 
 # --- The run buttons ----------------------------------------------------------------
 check_run() {
@@ -292,23 +292,23 @@ check_run() {
     fail "$program_file of $button did not get a console of its own: $(cat "$ran_file")"
   ok "$button started $program_file in a new console of its own"
 }
-check_run SpeedButton2
-check_run SpeedButton11
+check_run runConsoleButton
+check_run runWindowButton
 
 # Compile, then run: the compiler first, then the program it wrote.
 rm -f "$program_file" "$ran_file" "$record"
-click SpeedButton7
-wait_for "$limit_step" "$program_file started after the compile of SpeedButton7" \
+click compileThenRunButton
+wait_for "$limit_step" "$program_file started after the compile of compileThenRunButton" \
   has_line "$ran_file" "command line: $program_file"
-has_line "$record" "command line: $compile_line" || fail "SpeedButton7 ran no compile before the program: $(cat "$record")"
-ok "SpeedButton7 compiled, then started $program_file"
+has_line "$record" "command line: $compile_line" || fail "compileThenRunButton ran no compile before the program: $(cat "$record")"
+ok "compileThenRunButton compiled, then started $program_file"
 
 # A compile with errors: its console stays open with the messages until a
 # key is pressed, and the program left from the last compile is not started.
 touch "$compile_errors"
 rm -f "$ran_file" "$record"
-click SpeedButton7
-wait_for "$limit_step" "the failing compile of SpeedButton7" test -s "$record"
+click compileThenRunButton
+wait_for "$limit_step" "the failing compile of compileThenRunButton" test -s "$record"
 compiler_console() { xdotool search --onlyvisible --name 'cmd\.exe$' 2>/dev/null | head -n1; }
 console_stays_for_a_second() {
   for _ in $(seq 10); do [ -n "$(compiler_console)" ] || return 1; sleep 0.1; done
@@ -318,9 +318,9 @@ xdotool windowfocus "$(compiler_console)" 2>/dev/null
 xdotool key space
 wait_for "$limit_step" "the close of the compiler's console after a key" no_console_of_compiler
 wait_for "$limit_step" "a quiet screen after the failed compile" only_first_windows_for_a_second
-[ ! -e "$ran_file" ] || fail "SpeedButton7 started the old $program_file after a failed compile"
+[ ! -e "$ran_file" ] || fail "compileThenRunButton started the old $program_file after a failed compile"
 rm -f "$compile_errors"
-ok "a failed compile kept its console open until a key, and SpeedButton7 then started nothing"
+ok "a failed compile kept its console open until a key, and compileThenRunButton then started nothing"
 
 # --- A name the console's code page cannot hold -------------------------------
 # "é" has no place in code page 866, so no batch file could name the program:
@@ -339,16 +339,16 @@ has_other_window() { [ -n "$(xdotool search --onlyvisible --name '^Café\.cs$' 2
 wait_for "$limit_window" "csedit's window titled $other_file" has_other_window
 wait_for "$limit_step" "the title bar and the toolbar's pictures of $other_file" window_painted
 first_windows="$(visible_windows)"
-click SpeedButton8
+click consoleScriptButton
 # Its title is the program's name.
 error_dialog() { xdotool search --onlyvisible --name '^csedit$' 2>/dev/null | head -n1; }
 has_error_dialog() { [ -n "$(error_dialog)" ]; }
 no_error_dialog() { [ -z "$(error_dialog)" ]; }
 wait_for "$limit_step" "the error dialog about $other_file" has_error_dialog
-[ ! -e compile_run.bat ] || fail "SpeedButton8 wrote a compile_run.bat for $other_file"
-cmp -s "$other_file" "$work/other.cs" || fail "SpeedButton8 saved $other_file before refusing it"
+[ ! -e compile_run.bat ] || fail "consoleScriptButton wrote a compile_run.bat for $other_file"
+cmp -s "$other_file" "$work/other.cs" || fail "consoleScriptButton saved $other_file before refusing it"
 xdotool windowfocus "$(error_dialog)" 2>/dev/null
 xdotool key Return
 wait_for "$limit_step" "the close of the error dialog after Enter" no_error_dialog
-ok "SpeedButton8 refused $other_file in the error dialog and wrote nothing"
+ok "consoleScriptButton refused $other_file in the error dialog and wrote nothing"
 echo "passed"

@@ -169,7 +169,7 @@ class MissingProgram : public ChildTest, public ::testing::WithParamInterface<Mi
 // also when the command interpreter would have started in its place.
 TEST_P(MissingProgram, FailsToExecuteWithTheSystemsNumber) {
   const MissingCase& c = GetParam();
-  csedit::TProcessUTF8 runner(csedit::ProcessOption::NewConsole);
+  csedit::ProcessRunner runner(csedit::ProcessOption::NewConsole);
   runner.CommandLine = c.commandLine;
   try {
     runner.Execute(c.use);
@@ -205,7 +205,7 @@ TEST_F(ChildTest, RunnerWaitsAndKnowsSuccess) {
   });
   for (int status : {0, 3}) {
     ScopedVariable exitWith(L"CSEDIT_CHILD_STATUS", std::to_string(status));
-    csedit::TProcessUTF8 runner(csedit::ProcessOption::NewConsole);
+    csedit::ProcessRunner runner(csedit::ProcessOption::NewConsole);
     runner.CommandLine = ChildProgramName() + " Hello.cs";
     runner.Execute();
     runner.WaitOnExit();

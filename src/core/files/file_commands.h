@@ -18,9 +18,9 @@ class FileHost {
   virtual void SetCaption(const std::string& caption) = 0;
 };
 
-void OpenCommand(FileHost& host);          // SpeedButton6
-void SaveCommand(FileHost& host);          // SpeedButton4
-void SaveAsCommand(FileHost& host);        // SpeedButton3
-void ReencodeCommand(FileHost& host);      // Button1: CP1251toUTF8
+void OpenCommand(FileHost& host);          // openButton
+void SaveCommand(FileHost& host);          // saveButton
+void SaveAsCommand(FileHost& host);        // saveAsButton
+void ReencodeCommand(FileHost& host);      // reencodeButton: CP1251toUTF8
 
 }  // namespace csedit

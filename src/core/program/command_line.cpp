@@ -61,14 +61,14 @@ void SetArguments(std::string executablePath, std::vector<std::string> arguments
   TheArguments().items = std::move(arguments);
 }
 
-std::string ParamStr(int n) {
+std::string Argument(int n) {
   const Arguments& arguments = TheArguments();
   if (n == 0) return arguments.executable;
   if (n < 0 || static_cast<std::size_t>(n) > arguments.items.size()) return {};
   return arguments.items[static_cast<std::size_t>(n) - 1];
 }
 
-int ParamCount() { return static_cast<int>(TheArguments().items.size()); }
+int ArgumentCount() { return static_cast<int>(TheArguments().items.size()); }
 
 void InitArguments(int argc, char** argv) {
   std::vector<std::string> items;

@@ -20,8 +20,8 @@ std::vector<std::string> SplitCommandLine(std::string_view commandLine);
 void SetArguments(std::string executablePath, std::vector<std::string> arguments);
 
 // Argument n; the empty string beyond the last one.
-std::string ParamStr(int n);
-int ParamCount();
+std::string Argument(int n);
+int ArgumentCount();
 
 // Reads the arguments of this process: on Windows from the command line as
 // one text (split by the rule above), elsewhere as the system delivers them.

@@ -24,10 +24,10 @@ void EnterFileDirectory() {
 }
 
 // Shows the command line, then starts it on the runner.
-TProcessUTF8& Start(BuildHost& host, RunnerId id, const std::string& commandLine,
+ProcessRunner& Start(BuildHost& host, RunnerId id, const std::string& commandLine,
                     ConsoleUse use = ConsoleUse::AsOptioned) {
   host.SetStatusText(commandLine);
-  TProcessUTF8& runner = host.Runner(id);
+  ProcessRunner& runner = host.Runner(id);
   runner.CommandLine = commandLine;
   runner.Execute(use);
   return runner;
@@ -38,7 +38,7 @@ TProcessUTF8& Start(BuildHost& host, RunnerId id, const std::string& commandLine
 bool Compile(BuildHost& host, ProgramKind kind) {
   EnterFileDirectory();
   host.SaveCurrentFile();
-  TProcessUTF8& runner = Start(host, RunnerId::Main, CompileCommandLine(PlatformMode, kind, CurrentNamePart()),
+  ProcessRunner& runner = Start(host, RunnerId::Main, CompileCommandLine(PlatformMode, kind, CurrentNamePart()),
                                ConsoleUse::KeptOpenOnFailure);
   runner.WaitOnExit();
   return runner.Succeeded();
@@ -89,7 +89,7 @@ void WriteScript(BuildHost& host, ProgramKind kind) {
 void ScriptCommand(BuildHost& host, ProgramKind kind) {
   EnterFileDirectory();
   WriteScript(host, kind);
-  TProcessUTF8& runner = host.Runner(RunnerId::Script);
+  ProcessRunner& runner = host.Runner(RunnerId::Script);
   // An earlier script must have ended before its file is started again.
   runner.WaitOnExit();
   const std::string makeRunnable = MakeScriptRunnableCommandLine(PlatformMode);

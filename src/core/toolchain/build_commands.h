@@ -14,20 +14,20 @@ namespace csedit {
 
 // Compile: save, show the compiler's command line, start it on the main
 // runner and wait for its end.
-void CompileConsoleCommand(BuildHost& host);     // SpeedButton1
-void CompileWindowCommand(BuildHost& host);      // SpeedButton10
+void CompileConsoleCommand(BuildHost& host);     // compileConsoleButton
+void CompileWindowCommand(BuildHost& host);      // compileWindowButton
 // Run: show the program's command line and start it without waiting (the
 // main runner; the window runner, with no console, for a window program
 // under mono).
-void RunProgramCommand(BuildHost& host);         // SpeedButton2
-void RunWindowProgramCommand(BuildHost& host);   // SpeedButton11
+void RunProgramCommand(BuildHost& host);         // runConsoleButton
+void RunWindowProgramCommand(BuildHost& host);   // runWindowButton
 // Compile, then run only when the compiler succeeded.
-void CompileThenRunCommand(BuildHost& host);     // SpeedButton7
+void CompileThenRunCommand(BuildHost& host);     // compileThenRunButton
 // Scripts: save, enter the directory again, set the caption to the name part,
 // write compile_run.bat or compile_run.sh into the working directory and
 // start it on the script runner.
-void ConsoleScriptCommand(BuildHost& host);      // SpeedButton8
-void WindowScriptCommand(BuildHost& host);       // SpeedButton9
+void ConsoleScriptCommand(BuildHost& host);      // consoleScriptButton
+void WindowScriptCommand(BuildHost& host);       // windowScriptButton
 
 // A file name that a script cannot carry: unquoted, the command interpreter
 // would act on it, or a batch file cannot hold it in the console's code page;

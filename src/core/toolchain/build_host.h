@@ -6,13 +6,13 @@
 
 namespace csedit {
 
-class TProcessUTF8;
+class ProcessRunner;
 
 // The window's three process runners.
 enum class RunnerId {
-  Main,    // ProcessUTF8_1: the compiler and the programs, in a console of their own
-  Script,  // ProcessUTF8_2: the build-and-run scripts
-  Window,  // ProcessUTF8_3: a window program under mono, with no console
+  Main,    // consoleRunner: the compiler and the programs, in a console of their own
+  Script,  // scriptRunner: the build-and-run scripts
+  Window,  // windowRunner: a window program under mono, with no console
 };
 
 class BuildHost {
@@ -24,7 +24,7 @@ class BuildHost {
   virtual void SetStatusText(const std::string& text) = 0;
   // The window's caption.
   virtual void SetCaption(const std::string& text) = 0;
-  virtual TProcessUTF8& Runner(RunnerId id) = 0;
+  virtual ProcessRunner& Runner(RunnerId id) = 0;
 };
 
 }  // namespace csedit

@@ -22,7 +22,7 @@ platform::ConsoleWindow ConsoleOf(ProcessOption option, ConsoleUse use) {
 
 }  // namespace
 
-struct TProcessUTF8::Impl {
+struct ProcessRunner::Impl {
   platform::Process process;
 };
 
@@ -36,16 +36,16 @@ std::string NoTerminalEmulatorMessage(const std::string& commandLine) {
          "package xterm (or gnome-terminal, konsole, xfce4-terminal).";
 }
 
-TProcessUTF8::TProcessUTF8(ProcessOption option) : option_(option), impl_(new Impl) {}
-TProcessUTF8::~TProcessUTF8() = default;
+ProcessRunner::ProcessRunner(ProcessOption option) : option_(option), impl_(new Impl) {}
+ProcessRunner::~ProcessRunner() = default;
 
-void TProcessUTF8::Execute(ConsoleUse use) {
+void ProcessRunner::Execute(ConsoleUse use) {
   int error = impl_->process.Start(CommandLine, ConsoleOf(option_, use));
   if (error == platform::kNoTerminalEmulator) throw EProcess(NoTerminalEmulatorMessage(CommandLine));
   if (error != 0) throw EProcess(FailedToExecuteMessage(CommandLine, error));
 }
 
-void TProcessUTF8::WaitOnExit() {
+void ProcessRunner::WaitOnExit() {
   platform::Process& process = impl_->process;
   if (!process.Running()) return;
   if (!Waiter()) {
@@ -61,8 +61,8 @@ ProcessWaiter SetProcessWaiter(ProcessWaiter waiter) {
   return old;
 }
 
-bool TProcessUTF8::Running() { return impl_->process.Running(); }
+bool ProcessRunner::Running() { return impl_->process.Running(); }
 
-bool TProcessUTF8::Succeeded() { return impl_->process.ExitStatus() == 0; }
+bool ProcessRunner::Succeeded() { return impl_->process.ExitStatus() == 0; }
 
 }  // namespace csedit

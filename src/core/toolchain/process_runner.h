@@ -21,12 +21,12 @@ enum class ConsoleUse {
   Hidden,               // no console window, whatever the option (a step of the editor's own)
 };
 
-class TProcessUTF8 {
+class ProcessRunner {
  public:
-  explicit TProcessUTF8(ProcessOption option);
-  ~TProcessUTF8();
-  TProcessUTF8(const TProcessUTF8&) = delete;
-  TProcessUTF8& operator=(const TProcessUTF8&) = delete;
+  explicit ProcessRunner(ProcessOption option);
+  ~ProcessRunner();
+  ProcessRunner(const ProcessRunner&) = delete;
+  ProcessRunner& operator=(const ProcessRunner&) = delete;
 
   ProcessOption Options() const { return option_; }
   std::string CommandLine;

@@ -12,7 +12,7 @@
 
 namespace csedit {
 
-TCompletionPopup::TCompletionPopup(QWidget* parent) : QListWidget(parent) {
+CompletionPopup::CompletionPopup(QWidget* parent) : QListWidget(parent) {
   setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
   // The click that closes the popup is handed on here, on every platform;
   // the platforms where Qt would hand it on too would get it twice.
@@ -29,7 +29,7 @@ TCompletionPopup::TCompletionPopup(QWidget* parent) : QListWidget(parent) {
   FitSize();
 }
 
-void TCompletionPopup::SetEntries(const std::vector<std::string>& entries) {
+void CompletionPopup::SetEntries(const std::vector<std::string>& entries) {
   clear();
   QStringList texts;
   texts.reserve(static_cast<int>(entries.size()));
@@ -40,25 +40,25 @@ void TCompletionPopup::SetEntries(const std::vector<std::string>& entries) {
   FitSize();
 }
 
-void TCompletionPopup::SetPosition(int row) {
+void CompletionPopup::SetPosition(int row) {
   if (row < 0 || row >= count()) return;
   setCurrentRow(row);
   scrollToItem(item(row));
 }
 
-void TCompletionPopup::ShowAt(const QPoint& globalTopLeft) {
+void CompletionPopup::ShowAt(const QPoint& globalTopLeft) {
   FitSize();
   move(globalTopLeft);
   show();
   raise();
 }
 
-int TCompletionPopup::RowHeight() const {
+int CompletionPopup::RowHeight() const {
   int row = count() > 0 ? sizeHintForRow(0) : -1;
   return row > 0 ? row : fontMetrics().height();
 }
 
-void TCompletionPopup::FitSize() {
+void CompletionPopup::FitSize() {
   setFixedSize(kWidth, kLinesInWindow * RowHeight() + 2 * frameWidth());
 }
 
@@ -113,7 +113,7 @@ void ReplayClick(const QMouseEvent& press) {
 
 }  // namespace
 
-bool TCompletionPopup::event(QEvent* event) {
+bool CompletionPopup::event(QEvent* event) {
   // A scroll area hands mouse events to its viewport and drops those outside
   // it, so the press that should close the popup is seen here.
   if (event->type() == QEvent::MouseButtonPress && !rect().contains(PointOf(*static_cast<QMouseEvent*>(event)))) {
@@ -124,7 +124,7 @@ bool TCompletionPopup::event(QEvent* event) {
   return QListWidget::event(event);
 }
 
-void TCompletionPopup::hideEvent(QHideEvent* event) {
+void CompletionPopup::hideEvent(QHideEvent* event) {
   QListWidget::hideEvent(event);
   emit Hidden();
 }

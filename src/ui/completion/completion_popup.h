@@ -8,14 +8,14 @@
 
 namespace csedit {
 
-class TCompletionPopup : public QListWidget {
+class CompletionPopup : public QListWidget {
   Q_OBJECT
 
  public:
   static constexpr int kWidth = 262;
   static constexpr int kLinesInWindow = 10;
 
-  explicit TCompletionPopup(QWidget* parent);
+  explicit CompletionPopup(QWidget* parent);
 
   void SetEntries(const std::vector<std::string>& entries);
   // Highlights a row and keeps it in view.

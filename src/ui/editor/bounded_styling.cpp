@@ -116,7 +116,7 @@ StretchLexer::StretchLexer() {
   view.Send(B::SCI_SETCODEPAGE, B::SC_CP_UTF8);
   view.Send(B::SCI_SETUNDOCOLLECTION, 0);
   view.Send(B::SCI_SETMODEVENTMASK, 0);
-  auto* lexer = new TSynCppSyn(editor.get());
+  auto* lexer = new CppLexer(editor.get());
   editor->setLexer(lexer);
   lexer->AttachToDocument();
   editor_ = std::move(editor);

@@ -75,7 +75,7 @@ bool IsIdentifier(int kind) {
 
 }  // namespace
 
-TSynCppSyn::TSynCppSyn(QObject* parent) : QsciLexerCPP(parent) {
+CppLexer::CppLexer(QObject* parent) : QsciLexerCPP(parent) {
   setFoldAtElse(false);
   setFoldComments(false);
   setFoldCompact(false);
@@ -85,14 +85,14 @@ TSynCppSyn::TSynCppSyn(QObject* parent) : QsciLexerCPP(parent) {
   setDefaultPaper(Qt::white);
 }
 
-bool TSynCppSyn::IsBoldStyle(int style) {
+bool CppLexer::IsBoldStyle(int style) {
   const int kind = Kind(style);
   return kind == PreProcessor || kind == Keyword || IsIdentifier(kind);
 }
 
-bool TSynCppSyn::IsItalicStyle(int style) { return IsComment(Kind(style)); }
+bool CppLexer::IsItalicStyle(int style) { return IsComment(Kind(style)); }
 
-QColor TSynCppSyn::defaultColor(int style) const {
+QColor CppLexer::defaultColor(int style) const {
   const int kind = Kind(style);
   if (IsComment(kind)) return QColor(0, 128, 0);
   if (IsString(kind)) return QColor(0, 0, 128);
@@ -104,18 +104,18 @@ QColor TSynCppSyn::defaultColor(int style) const {
   }
 }
 
-QFont TSynCppSyn::defaultFont(int style) const { return StyleFont(style); }
+QFont CppLexer::defaultFont(int style) const { return StyleFont(style); }
 
-QColor TSynCppSyn::defaultPaper(int) const { return QColor(255, 255, 255); }
+QColor CppLexer::defaultPaper(int) const { return QColor(255, 255, 255); }
 
-QFont TSynCppSyn::StyleFont(int style) const {
+QFont CppLexer::StyleFont(int style) const {
   QFont font = base_;
   font.setBold(IsBoldStyle(style));
   font.setItalic(IsItalicStyle(style));
   return font;
 }
 
-void TSynCppSyn::SetBaseFont(const QFont& font) {
+void CppLexer::SetBaseFont(const QFont& font) {
   base_ = font;
   setDefaultFont(font);
   for (int style = 0; style < 128; ++style) {
@@ -123,7 +123,7 @@ void TSynCppSyn::SetBaseFont(const QFont& font) {
   }
 }
 
-void TSynCppSyn::AttachToDocument() {
+void CppLexer::AttachToDocument() {
   QsciScintilla* e = editor();
   if (e == nullptr) return;
   const editor::SciView view(*e);

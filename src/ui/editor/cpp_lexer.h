@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 csedit developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The C/C++ syntax colouring of the editor (SynCppSyn1): comments green
+// The C/C++ syntax colouring of the editor (the editor's lexer): comments green
 // italic, preprocessor lines fuchsia bold, identifiers black bold, reserved
 // words blue bold, numbers red, strings navy, on white. No fold regions.
 #include <Qsci/qscilexercpp.h>
@@ -10,11 +10,11 @@
 
 namespace csedit {
 
-class TSynCppSyn : public QsciLexerCPP {
+class CppLexer : public QsciLexerCPP {
   Q_OBJECT
 
  public:
-  explicit TSynCppSyn(QObject* parent = nullptr);
+  explicit CppLexer(QObject* parent = nullptr);
 
   QColor defaultColor(int style) const override;
   QFont defaultFont(int style) const override;

@@ -34,7 +34,7 @@ void Record(const std::wstring& file) {
   out << platform::CurrentDirectory() << '\n';
   out << (::GetConsoleWindow() != nullptr ? "console" : "no console") << '\n';
   out << platform::ToUtf8(::GetCommandLineW()) << '\n';
-  for (int i = 1; i <= csedit::ParamCount(); ++i) out << csedit::ParamStr(i) << '\n';
+  for (int i = 1; i <= csedit::ArgumentCount(); ++i) out << csedit::Argument(i) << '\n';
 }
 
 }  // namespace

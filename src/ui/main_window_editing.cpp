@@ -6,11 +6,11 @@
 #include "core/program/program_state.h"
 #include "core/editing/editor_templates.h"
 #include "core/editing/font_size.h"
-#include "ui/completion/syn_auto_complete.h"
-#include "ui/completion/syn_completion.h"
+#include "ui/completion/template_completion.h"
+#include "ui/completion/word_completion.h"
 #include "ui/editor/sci_view.h"
 #include "core/completion/word_list.h"
-#include "ui/unit1.h"
+#include "ui/main_window.h"
 
 namespace csedit {
 namespace {
@@ -20,51 +20,51 @@ namespace {
 // editor draws every such height at its smallest size, so further presses of
 // the minus button change nothing visible and as many presses of the plus
 // button bring the size back.
-void ChangeFontSize(TSynEdit& editor, int points) {
+void ChangeFontSize(CodeEditor& editor, int points) {
   int size = PointsFromHeight(editor.FontHeight(), kLogicalPixelsPerInch);
   editor.SetFontHeight(HeightFromPoints(size + points, kLogicalPixelsPerInch));
 }
 
 }  // namespace
 
-void TForm1::CreateEditorCompanions() {
+void MainWindow::CreateEditorCompanions() {
   // The completion filter is installed last so that it runs first: while its
   // popup is open it takes every key, Shift+Space included.
-  SynAutoComplete1 = new TSynAutoComplete(SynEdit1);
-  SynCompletion1 = new TSynCompletion(SynEdit1);
+  templateCompletion = new TemplateCompletion(editor);
+  wordCompletion = new WordCompletion(editor);
 }
 
-void TForm1::LoadWordList() {
+void MainWindow::LoadWordList() {
   const std::string path = WordListPath(ProgramPath, PathSeparator);
   if (!WordListFileExists(path)) return;
-  SynCompletion1->SetItemList(ReadWordListFile(path));
+  wordCompletion->SetItemList(ReadWordListFile(path));
 }
 
-void TForm1::MenuItem1Click() { SynEdit1->cut(); }
-void TForm1::MenuItem2Click() { SynEdit1->copy(); }
-void TForm1::MenuItem3Click() { SynEdit1->paste(); }
-void TForm1::MenuItem4Click() { SynEdit1->removeSelectedText(); }
-void TForm1::MenuItem5Click() { SynEdit1->selectAll(); }
-void TForm1::MenuItem6Click() { SynEdit1->undo(); }
-void TForm1::MenuItem7Click() { SynEdit1->redo(); }
+void MainWindow::CutText() { editor->cut(); }
+void MainWindow::CopyText() { editor->copy(); }
+void MainWindow::PasteText() { editor->paste(); }
+void MainWindow::DeleteText() { editor->removeSelectedText(); }
+void MainWindow::SelectAllText() { editor->selectAll(); }
+void MainWindow::UndoEdit() { editor->undo(); }
+void MainWindow::RedoEdit() { editor->redo(); }
 
-void TForm1::MenuItem8Click() {
-  editor::SciView view(*SynEdit1);
+void MainWindow::InsertConsolePause() {
+  editor::SciView view(*editor);
   editor::UndoStep step(view);
-  const int below = SynEdit1->CaretLine();
-  SynEdit1->LinesInsert(below, std::string(kPauseCommentLine));
-  SynEdit1->LinesInsert(below + 1, std::string(kPauseLine));
+  const int below = editor->CaretLine();
+  editor->LinesInsert(below, std::string(kPauseCommentLine));
+  editor->LinesInsert(below + 1, std::string(kPauseLine));
 }
 
-void TForm1::SpeedButton5Click() {
+void MainWindow::InsertConsoleTemplate() {
   // One undo step takes the whole replacement back.
-  editor::SciView view(*SynEdit1);
+  editor::SciView view(*editor);
   editor::UndoStep step(view);
-  SynEdit1->LinesClear();
-  for (std::string_view line : kConsoleProgramTemplate) SynEdit1->LinesAdd(std::string(line));
+  editor->LinesClear();
+  for (std::string_view line : kConsoleProgramTemplate) editor->LinesAdd(std::string(line));
 }
 
-void TForm1::SpeedButton12Click() { ChangeFontSize(*SynEdit1, +1); }
-void TForm1::SpeedButton13Click() { ChangeFontSize(*SynEdit1, -1); }
+void MainWindow::EnlargeFont() { ChangeFontSize(*editor, +1); }
+void MainWindow::ShrinkFont() { ChangeFontSize(*editor, -1); }
 
 }  // namespace csedit

@@ -11,13 +11,13 @@ class QsciScintilla;
 
 namespace csedit {
 
-class TSynAutoComplete : public QObject {
+class TemplateCompletion : public QObject {
   Q_OBJECT
 
  public:
   // Takes Shift+Space from the editor before the editor's own key handling:
   // the chord never types a blank.
-  explicit TSynAutoComplete(QsciScintilla* editor);
+  explicit TemplateCompletion(QsciScintilla* editor);
 
   const std::vector<std::string>& AutoCompleteList() const { return list_; }
   void SetAutoCompleteList(std::vector<std::string> list) { list_ = std::move(list); }

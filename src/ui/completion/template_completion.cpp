@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 csedit developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Shift+Space on the editor: finding and typing a keyword template.
-#include "ui/completion/syn_auto_complete.h"
+#include "ui/completion/template_completion.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -14,12 +14,12 @@
 
 namespace csedit {
 
-TSynAutoComplete::TSynAutoComplete(QsciScintilla* editor)
+TemplateCompletion::TemplateCompletion(QsciScintilla* editor)
     : QObject(editor), editor_(editor), list_(DefaultAutoCompleteList()) {
   editor_->installEventFilter(this);
 }
 
-void TSynAutoComplete::Execute() {
+void TemplateCompletion::Execute() {
   CaretPlace place = ReadCaretPlace(*editor_);
   std::string_view word = WordBeforeCaret(place.text, place.column);
   auto textLines = FindTemplate(list_, word);
@@ -30,7 +30,7 @@ void TSynAutoComplete::Execute() {
   ReplaceInCaretLine(*editor_, place, {wordStart, place.column}, insertion.text, insertion.caret);
 }
 
-bool TSynAutoComplete::eventFilter(QObject* watched, QEvent* event) {
+bool TemplateCompletion::eventFilter(QObject* watched, QEvent* event) {
   const bool keyPress = event->type() == QEvent::KeyPress;
   if (watched != editor_ || (!keyPress && event->type() != QEvent::ShortcutOverride)) {
     return QObject::eventFilter(watched, event);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 csedit developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Ctrl+Space on the editor: the popup, its keys and accepting an entry.
-#include "ui/completion/syn_completion.h"
+#include "ui/completion/word_completion.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -37,8 +37,8 @@ QString FirstCharacter(const QString& text) {
 
 }  // namespace
 
-TSynCompletion::TSynCompletion(QsciScintilla* editor)
-    : QObject(editor), editor_(editor), popup_(new TCompletionPopup(editor)) {
+WordCompletion::WordCompletion(QsciScintilla* editor)
+    : QObject(editor), editor_(editor), popup_(new CompletionPopup(editor)) {
   SetItemList(items_);
   editor_->installEventFilter(this);
   popup_->installEventFilter(this);
@@ -49,12 +49,12 @@ TSynCompletion::TSynCompletion(QsciScintilla* editor)
     SetPosition(popup_->row(item));
     Accept(true);
   });
-  connect(popup_, &TCompletionPopup::Hidden, this, [this] { editor_->setFocus(); });
+  connect(popup_, &CompletionPopup::Hidden, this, [this] { editor_->setFocus(); });
 }
 
-TSynCompletion::~TSynCompletion() = default;
+WordCompletion::~WordCompletion() = default;
 
-void TSynCompletion::SetItemList(std::vector<std::string> items) {
+void WordCompletion::SetItemList(std::vector<std::string> items) {
   items_ = std::move(items);
   foldedItems_.clear();
   foldedItems_.reserve(items_.size());
@@ -63,9 +63,9 @@ void TSynCompletion::SetItemList(std::vector<std::string> items) {
   SetPosition(0);
 }
 
-bool TSynCompletion::IsActive() const { return popup_->isVisible(); }
+bool WordCompletion::IsActive() const { return popup_->isVisible(); }
 
-void TSynCompletion::Execute() {
+void WordCompletion::Execute() {
   CaretPlace place = ReadCaretPlace(*editor_);
   prefix_ = FromUtf8(WordBeforeCaret(place.text, place.column));
   Rehighlight();
@@ -80,7 +80,7 @@ void TSynCompletion::Execute() {
   popup_->SetPosition(position_);
 }
 
-bool TSynCompletion::eventFilter(QObject* watched, QEvent* event) {
+bool WordCompletion::eventFilter(QObject* watched, QEvent* event) {
   const bool keyPress = event->type() == QEvent::KeyPress;
   const bool shortcutOverride = event->type() == QEvent::ShortcutOverride;
   if (!keyPress && !shortcutOverride) return QObject::eventFilter(watched, event);
@@ -100,7 +100,7 @@ bool TSynCompletion::eventFilter(QObject* watched, QEvent* event) {
   return true;
 }
 
-void TSynCompletion::HandlePopupKey(const QKeyEvent& key) {
+void WordCompletion::HandlePopupKey(const QKeyEvent& key) {
   const PopupAction action = ClassifyPopupKey(key.key(), key.modifiers(), key.text());
   switch (action) {
     case PopupAction::Accept:
@@ -138,30 +138,30 @@ void TSynCompletion::HandlePopupKey(const QKeyEvent& key) {
   }
 }
 
-void TSynCompletion::TypeIntoText(const QString& text) {
+void WordCompletion::TypeIntoText(const QString& text) {
   InsertAtCaret(*editor_, ToUtf8(text));
   prefix_ += text;
   Rehighlight();
 }
 
-void TSynCompletion::DropLastPrefixChar() {
+void WordCompletion::DropLastPrefixChar() {
   int size = static_cast<int>(prefix_.size());
   bool pair = size >= 2 && prefix_.at(size - 1).isLowSurrogate() && prefix_.at(size - 2).isHighSurrogate();
   prefix_.chop(pair ? 2 : 1);
 }
 
-void TSynCompletion::Rehighlight() {
+void WordCompletion::Rehighlight() {
   int match = FirstMatchingEntry(foldedItems_, FoldCase(prefix_));
   if (match >= 0) SetPosition(match);
 }
 
-void TSynCompletion::SetPosition(int position) {
+void WordCompletion::SetPosition(int position) {
   if (position < 0 || position >= static_cast<int>(items_.size())) return;
   position_ = position;
   popup_->SetPosition(position);
 }
 
-void TSynCompletion::Accept(bool wholeWord) {
+void WordCompletion::Accept(bool wholeWord) {
   Close();
   if (position_ < 0 || position_ >= static_cast<int>(items_.size())) return;
   const std::string& entry = items_[static_cast<std::size_t>(position_)];
@@ -170,7 +170,7 @@ void TSynCompletion::Accept(bool wholeWord) {
                      entry.size());
 }
 
-void TSynCompletion::Close() {
+void WordCompletion::Close() {
   if (popup_->isVisible()) popup_->hide();
   editor_->setFocus();
 }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 csedit developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TSynEdit: the QScintilla editor with its line list, loading, font and notifications.
-#include "ui/syn_edit.h"
+// CodeEditor: the QScintilla editor with its line list, loading, font and notifications.
+#include "ui/code_editor.h"
 
 #include <Qsci/qscicommandset.h>
 
@@ -36,7 +36,7 @@ constexpr unsigned long kPositionCacheEntries = 0x10000;
 // the document on every edit and caret move, even with no screen reader: a
 // plain widget interface keeps each keystroke independent of the text's size.
 QAccessibleInterface* EditorAccessibleFactory(const QString& className, QObject* object) {
-  if (className == QLatin1String("csedit::TSynEdit") && object && object->isWidgetType()) {
+  if (className == QLatin1String("csedit::CodeEditor") && object && object->isWidgetType()) {
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::EditableText);
   }
   return nullptr;
@@ -83,7 +83,7 @@ class ProgramEdit {
 
 }  // namespace
 
-TSynEdit::TSynEdit(QWidget* parent) : QsciScintilla(parent) {
+CodeEditor::CodeEditor(QWidget* parent) : QsciScintilla(parent) {
   InstallAccessibleFactoryOnce();
   nativeKeys_ = editor::NativeKeysOfPlatform(QGuiApplication::platformName().toStdString());
   ApplyBaseSettings();
@@ -98,13 +98,13 @@ TSynEdit::TSynEdit(QWidget* parent) : QsciScintilla(parent) {
   disconnect(this, SIGNAL(SCN_UPDATEUI(int)), this, SLOT(handleUpdateUI(int)));
 }
 
-TSynEdit::~TSynEdit() {
+CodeEditor::~CodeEditor() {
   AbandonLoad();
   // The view lets go of its own reference as it goes.
   if (shown_.loader != nullptr) view_.SendWide(SCI_RELEASEDOCUMENT, 0, shown_.handle);
 }
 
-editor::LineMoves TSynEdit::FollowLines() {
+editor::LineMoves CodeEditor::FollowLines() {
   return {[this](int line, int breaks, bool atLineStart) {
             bookmarks_.Inserted(line, breaks, atLineStart);
             caretLine_.Inserted(line, breaks, atLineStart);
@@ -116,7 +116,7 @@ editor::LineMoves TSynEdit::FollowLines() {
           [this] { FitLineNumbers(); }};
 }
 
-void TSynEdit::ApplyBaseSettings() {
+void CodeEditor::ApplyBaseSettings() {
   // Only the notifications the editor uses: those before a change. QScintilla
   // answers those after a change by counting characters from the start of the
   // text for its accessibility events, which costs each keystroke time that
@@ -125,7 +125,7 @@ void TSynEdit::ApplyBaseSettings() {
   view_.Send(SCI_SETUNDOCOLLECTION, 1);
   ClearKeyBindings();
 
-  lexer_ = new TSynCppSyn(this);
+  lexer_ = new CppLexer(this);
   lexer_->SetBaseFont(QFont(EditorFontFamily(), 11));
   setLexer(lexer_);  // the document is still empty: colouring it costs nothing
   ApplyDocumentSettings();
@@ -153,7 +153,7 @@ void TSynEdit::ApplyBaseSettings() {
   ApplyFont();
 }
 
-void TSynEdit::ApplyDocumentSettings() {
+void CodeEditor::ApplyDocumentSettings() {
   view_.Send(SCI_SETCODEPAGE, SC_CP_UTF8);
   view_.Send(SCI_SETEOLMODE, SC_EOL_LF);
   view_.Send(SCI_SETTABWIDTH, editor::kTabWidth);
@@ -162,7 +162,7 @@ void TSynEdit::ApplyDocumentSettings() {
   lexer_->AttachToDocument();
 }
 
-void TSynEdit::ClearKeyBindings() {
+void CodeEditor::ClearKeyBindings() {
   // Every key goes through the editor's own table: Scintilla's bindings and
   // QScintilla's command set would otherwise still take keys such as Ctrl+D.
   standardCommands()->clearKeys();
@@ -170,7 +170,7 @@ void TSynEdit::ClearKeyBindings() {
   view_.Send(SCI_CLEARALLCMDKEYS);
 }
 
-void TSynEdit::ApplyFont() {
+void CodeEditor::ApplyFont() {
   QFont font(EditorFontFamily());
   font.setStyleHint(QFont::TypeWriter);
   font.setFixedPitch(true);
@@ -185,12 +185,12 @@ void TSynEdit::ApplyFont() {
   editor::FitBookmarkImages(*this);
 }
 
-void TSynEdit::SetFontHeight(int height) {
+void CodeEditor::SetFontHeight(int height) {
   fontHeight_ = height;
   ApplyFont();
 }
 
-void TSynEdit::FitLineNumbers() {
+void CodeEditor::FitLineNumbers() {
   const int digits = editor::LineNumberDigits(view_.LineCount());
   if (digits == lineNumberDigits_) return;
   lineNumberDigits_ = digits;
@@ -199,14 +199,14 @@ void TSynEdit::FitLineNumbers() {
 
 // --- Line list ---
 
-int TSynEdit::LinesCount() const {
+int CodeEditor::LinesCount() const {
   if (noLines_ && view_.Length() == 0) return 0;
   return view_.LineCount();
 }
 
-std::string TSynEdit::Line(int index) const { return view_.LineText(index); }
+std::string CodeEditor::Line(int index) const { return view_.LineText(index); }
 
-std::vector<std::string> TSynEdit::AllLines() const {
+std::vector<std::string> CodeEditor::AllLines() const {
   std::vector<std::string> lines;
   int count = LinesCount();
   lines.reserve(count);
@@ -214,7 +214,7 @@ std::vector<std::string> TSynEdit::AllLines() const {
   return lines;
 }
 
-void TSynEdit::LinesClear() {
+void CodeEditor::LinesClear() {
   {
     ProgramEdit edit(programEdits_);
     view_.Send(SCI_CLEARALL);
@@ -226,7 +226,7 @@ void TSynEdit::LinesClear() {
   noLines_ = true;
 }
 
-void TSynEdit::LinesAdd(const std::string& line) {
+void CodeEditor::LinesAdd(const std::string& line) {
   ProgramEdit edit(programEdits_);
   if (LinesCount() == 0) {
     view_.Send(SCI_CLEARALL);
@@ -239,7 +239,7 @@ void TSynEdit::LinesAdd(const std::string& line) {
   FlushChangeMarks();
 }
 
-void TSynEdit::LinesInsert(int index, const std::string& line) {
+void CodeEditor::LinesInsert(int index, const std::string& line) {
   int count = LinesCount();
   if (index < 0 || index > count) throw EStringListError(InvalidStringListIndexMessage(index));
   if (index == count) {
@@ -253,7 +253,7 @@ void TSynEdit::LinesInsert(int index, const std::string& line) {
   FlushChangeMarks();
 }
 
-void TSynEdit::ForgetLineState() {
+void CodeEditor::ForgetLineState() {
   // The document holds at most a line here, so this costs nothing.
   view_.Send(SCI_MARKERDELETEALL, static_cast<unsigned long>(-1));
   bookmarks_.Forget();
@@ -264,7 +264,7 @@ void TSynEdit::ForgetLineState() {
 
 // --- Loading ---
 
-void TSynEdit::BeginLoad(std::size_t sizeHint) {
+void CodeEditor::BeginLoad(std::size_t sizeHint) {
   AbandonLoad();
   EndTypingRun();
   FlushChangeMarks();
@@ -278,24 +278,24 @@ void TSynEdit::BeginLoad(std::size_t sizeHint) {
   loading_ = true;
 }
 
-void TSynEdit::AppendLoadChunk(const char* data, std::size_t size) {
+void CodeEditor::AppendLoadChunk(const char* data, std::size_t size) {
   if (size == 0) return;
   if (!loader_.Add(data, size)) throw std::bad_alloc();
   loadingCheckpoints_.Append(data, size);
 }
 
-void TSynEdit::CommitLoad(bool hasLines) {
+void CodeEditor::CommitLoad(bool hasLines) {
   const editor::LoadedDocument loaded = loader_.Finish();
   ShowLoaded(loaded, hasLines);
 }
 
-void TSynEdit::AbandonLoad() {
+void CodeEditor::AbandonLoad() {
   loader_.Abandon();
   loadingCheckpoints_.Reset();
   loading_ = false;
 }
 
-void TSynEdit::ShowLoaded(const editor::LoadedDocument& loaded, bool hasLines) {
+void CodeEditor::ShowLoaded(const editor::LoadedDocument& loaded, bool hasLines) {
   // The old document leaves the view for an empty one, where what belongs to
   // the old text (marks, bookmarks, colouring) is dropped at no cost; the
   // worker frees the old text when the loader made it.
@@ -322,7 +322,7 @@ void TSynEdit::ShowLoaded(const editor::LoadedDocument& loaded, bool hasLines) {
 
 // --- Whole text ---
 
-void TSynEdit::SetJoinedText(std::string_view joined, bool hasLines) {
+void CodeEditor::SetJoinedText(std::string_view joined, bool hasLines) {
   LoadTransaction load(*this, joined.size());
   load.Append(joined.data(), joined.size());
   load.Commit(hasLines);
@@ -330,29 +330,29 @@ void TSynEdit::SetJoinedText(std::string_view joined, bool hasLines) {
 
 // --- Saving ---
 
-std::string_view TSynEdit::JoinedBytes() {
+std::string_view CodeEditor::JoinedBytes() {
   const auto length = static_cast<std::size_t>(view_.Length());
   const char* data = view_.PointerAnswer(SCI_GETCHARACTERPOINTER);
   if (data == nullptr) return {};
   return std::string_view(data, length);
 }
 
-std::vector<int> TSynEdit::EditedLines() { return changes_.EditedLines(); }
+std::vector<int> CodeEditor::EditedLines() { return changes_.EditedLines(); }
 
-void TSynEdit::MarkSaved() {
+void CodeEditor::MarkSaved() {
   view_.Send(SCI_SETSAVEPOINT);
   changes_.MarkSaved();
 }
 
-bool TSynEdit::IsLineUnsaved(int line) { return changes_.IsUnsaved(line); }
+bool CodeEditor::IsLineUnsaved(int line) { return changes_.IsUnsaved(line); }
 
-bool TSynEdit::IsLineSaved(int line) { return changes_.IsSaved(line); }
+bool CodeEditor::IsLineSaved(int line) { return changes_.IsSaved(line); }
 
-int TSynEdit::CaretLine() const { return view_.LineOf(view_.Caret().pos) + 1; }
+int CodeEditor::CaretLine() const { return view_.LineOf(view_.Caret().pos) + 1; }
 
 // --- Painting ---
 
-void TSynEdit::paintEvent(QPaintEvent* e) {
+void CodeEditor::paintEvent(QPaintEvent* e) {
   // Colours what is about to be shown without colouring all the text before it.
   styling_.StyleView();
   QsciScintilla::paintEvent(e);
@@ -360,7 +360,7 @@ void TSynEdit::paintEvent(QPaintEvent* e) {
 
 // --- Notifications ---
 
-void TSynEdit::OnModified(int position, int type, int length) {
+void CodeEditor::OnModified(int position, int type, int length) {
   // Any change but the run's own typing ends it, before it is recorded.
   if (!typingRun_.typing) EndTypingRun();
   if (loading_ || !(type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))) return;
@@ -380,7 +380,7 @@ void TSynEdit::OnModified(int position, int type, int length) {
   }
 }
 
-editor::EditOrigin TSynEdit::OriginOf(int modificationType) const {
+editor::EditOrigin CodeEditor::OriginOf(int modificationType) const {
   using editor::EditOrigin;
   if (modificationType & SC_PERFORMED_UNDO) return EditOrigin::Undo;
   if (modificationType & SC_PERFORMED_REDO) return EditOrigin::Redo;
@@ -388,7 +388,7 @@ editor::EditOrigin TSynEdit::OriginOf(int modificationType) const {
   return programEdits_ > 0 ? EditOrigin::Program : EditOrigin::User;
 }
 
-void TSynEdit::OnUiUpdated() {
+void CodeEditor::OnUiUpdated() {
   FlushChangeMarks();
   brackets_ = editor::HighlightBrackets(view_);
   markup_.Refresh();
@@ -399,14 +399,14 @@ void TSynEdit::OnUiUpdated() {
   }
 }
 
-void TSynEdit::AfterUserAction() {
+void CodeEditor::AfterUserAction() {
   FlushChangeMarks();
   CheckCaretLine();
   brackets_ = editor::HighlightBrackets(view_);
   markup_.Refresh();
 }
 
-void TSynEdit::CheckCaretLine() {
+void CodeEditor::CheckCaretLine() {
   checkQueued_ = false;
   FlushChangeMarks();
   const int before = caretLine_.Line(0);
@@ -418,7 +418,7 @@ void TSynEdit::CheckCaretLine() {
   undoRedoSeen_ = false;
 }
 
-void TSynEdit::TrimTrailingBlanks(int line) {
+void CodeEditor::TrimTrailingBlanks(int line) {
   // While something can be redone the text stays as the undo left it: a
   // trim would be a new edit, and take the redo away.
   if (!changes_.IsEdited(line) || view_.Send(SCI_CANREDO)) return;
@@ -438,7 +438,7 @@ void TSynEdit::TrimTrailingBlanks(int line) {
   FlushChangeMarks();
 }
 
-void TSynEdit::UndoWithTrims() {
+void CodeEditor::UndoWithTrims() {
   // Trims first, then the edit before them.
   do {
     if (!view_.Send(SCI_CANUNDO)) return;
@@ -447,7 +447,7 @@ void TSynEdit::UndoWithTrims() {
   } while (changes_.AtTrim());
 }
 
-void TSynEdit::RedoWithTrims() {
+void CodeEditor::RedoWithTrims() {
   // The edit, then the trims that follow it.
   do {
     if (!view_.Send(SCI_CANREDO)) return;

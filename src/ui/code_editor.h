@@ -30,14 +30,14 @@
 
 namespace csedit {
 
-class TSynCppSyn;
+class CppLexer;
 
-class TSynEdit : public QsciScintilla, public LineStore {
+class CodeEditor : public QsciScintilla, public LineStore {
   Q_OBJECT
 
  public:
-  explicit TSynEdit(QWidget* parent = nullptr);
-  ~TSynEdit() override;
+  explicit CodeEditor(QWidget* parent = nullptr);
+  ~CodeEditor() override;
 
   // --- Line list (the editor's text as UTF-8 lines without CR or LF) ---
   // An editor can hold no lines at all (as after start-up); it then shows one
@@ -89,7 +89,7 @@ class TSynEdit : public QsciScintilla, public LineStore {
   editor::SelectionMode SelectionMode() const { return mover_.Mode(); }
   std::optional<editor::BracketPair> HighlightedBrackets() const { return brackets_; }
   const std::string& MarkedWord() const { return markup_.Word(); }
-  TSynCppSyn* Highlighter() const { return lexer_; }
+  CppLexer* Highlighter() const { return lexer_; }
   // Text that counts as coloured but is not yet (coloured once shown).
   const std::vector<editor::Spans::Span>& SkippedColouring() const { return styling_.Skipped(); }
 
@@ -184,7 +184,7 @@ class TSynEdit : public QsciScintilla, public LineStore {
   editor::ExactCopy exactCopy_;
   // During a paste; Scintilla asks for the pasted bytes through a const function.
   mutable std::optional<editor::NulPaste> nulPaste_;
-  TSynCppSyn* lexer_ = nullptr;
+  CppLexer* lexer_ = nullptr;
   editor::NativeKeys nativeKeys_ = editor::NativeKeys::None;
 
   bool noLines_ = true;

@@ -13,16 +13,16 @@ class QsciScintilla;
 
 namespace csedit {
 
-class TCompletionPopup;
+class CompletionPopup;
 
-class TSynCompletion : public QObject {
+class WordCompletion : public QObject {
   Q_OBJECT
 
  public:
   // Takes Ctrl+Space (and every key while the popup is open) from the editor
   // before the editor's own key handling.
-  explicit TSynCompletion(QsciScintilla* editor);
-  ~TSynCompletion() override;
+  explicit WordCompletion(QsciScintilla* editor);
+  ~WordCompletion() override;
 
   // The word list; replacing it highlights the first entry again.
   const std::vector<std::string>& ItemList() const { return items_; }
@@ -36,7 +36,7 @@ class TSynCompletion : public QObject {
   bool IsActive() const;
   int Position() const { return position_; }
   const QString& CurrentString() const { return prefix_; }
-  TCompletionPopup* Popup() const { return popup_; }
+  CompletionPopup* Popup() const { return popup_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -53,7 +53,7 @@ class TSynCompletion : public QObject {
   void DropLastPrefixChar();
 
   QsciScintilla* editor_;
-  TCompletionPopup* popup_;
+  CompletionPopup* popup_;
   std::vector<std::string> items_{"using"};
   std::vector<QString> foldedItems_;
   QString prefix_;

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 csedit developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TSynEdit's keyboard, mouse and clipboard: every chord is looked up in the
+// CodeEditor's keyboard, mouse and clipboard: every chord is looked up in the
 // editor's key table; printable characters typed without Ctrl or Alt are
 // inserted.
 #include <QInputMethodEvent>
@@ -13,7 +13,7 @@
 #include "core/editing/chord_modifiers.h"
 #include "ui/editor/clipboard_bytes.h"
 #include "ui/editor/edit_commands.h"
-#include "ui/syn_edit.h"
+#include "ui/code_editor.h"
 
 namespace csedit {
 namespace {
@@ -107,7 +107,7 @@ bool IsModifierKey(int key) {
 
 }  // namespace
 
-std::optional<Command> TSynEdit::CommandFor(const QKeyEvent* e) const {
+std::optional<Command> CodeEditor::CommandFor(const QKeyEvent* e) const {
   editor::KeyPress key;
   key.qtKey = e->key();
   key.modifiers = e->modifiers();
@@ -119,7 +119,7 @@ std::optional<Command> TSynEdit::CommandFor(const QKeyEvent* e) const {
   return editor::FindCommand(shortCut);
 }
 
-bool TSynEdit::event(QEvent* e) {
+bool CodeEditor::event(QEvent* e) {
   // The table's chords belong to the editor, not to application shortcuts.
   if (e->type() == QEvent::ShortcutOverride && CommandFor(static_cast<QKeyEvent*>(e))) {
     e->accept();
@@ -128,7 +128,7 @@ bool TSynEdit::event(QEvent* e) {
   return QsciScintilla::event(e);
 }
 
-void TSynEdit::keyPressEvent(QKeyEvent* e) {
+void CodeEditor::keyPressEvent(QKeyEvent* e) {
   if (auto command = CommandFor(e)) {
     ExecuteCommand(*command);
     e->accept();
@@ -153,7 +153,7 @@ void TSynEdit::keyPressEvent(QKeyEvent* e) {
   AfterUserAction();
 }
 
-void TSynEdit::TypeCharacter(const QKeyEvent& e) {
+void CodeEditor::TypeCharacter(const QKeyEvent& e) {
   const bool continuesRun = typingRun_.step && view_.SelectionEmpty() && !view_.IsRectangular() &&
                             view_.Caret() == editor::SelPos{typingRun_.end, 0};
   if (!continuesRun) EndTypingRun();
@@ -173,7 +173,7 @@ void TSynEdit::TypeCharacter(const QKeyEvent& e) {
   typingRun_.end = view_.Caret().pos;
 }
 
-bool TSynEdit::TypeAtLoneCaret(const QString& text) {
+bool CodeEditor::TypeAtLoneCaret(const QString& text) {
   const editor::SelPos caret = view_.Caret();
   const bool lone = !isReadOnly() && !overwriteMode() && view_.SelectionEmpty() && !view_.IsRectangular() &&
                     caret.vs == 0 && view_.Send(SCI_GETSELECTIONS) == 1;
@@ -193,18 +193,18 @@ bool TSynEdit::TypeAtLoneCaret(const QString& text) {
   return true;
 }
 
-void TSynEdit::ClearColumnBlock() {
+void CodeEditor::ClearColumnBlock() {
   if (view_.IsRectangular() && !view_.SelectionEmpty()) view_.Send(SCI_CLEAR);
   DropEmptyColumnBlock();
 }
 
-void TSynEdit::DropEmptyColumnBlock() {
+void CodeEditor::DropEmptyColumnBlock() {
   if (view_.IsRectangular() && view_.SelectionEmpty()) view_.SetCaret(view_.Caret());
 }
 
-void TSynEdit::EndTypingRun() { typingRun_.step.reset(); }
+void CodeEditor::EndTypingRun() { typingRun_.step.reset(); }
 
-void TSynEdit::inputMethodEvent(QInputMethodEvent* e) {
+void CodeEditor::inputMethodEvent(QInputMethodEvent* e) {
   EndTypingRun();
   std::optional<editor::UndoStep> blockStep;
   if (!e->commitString().isEmpty()) {
@@ -215,7 +215,7 @@ void TSynEdit::inputMethodEvent(QInputMethodEvent* e) {
   AfterUserAction();
 }
 
-void TSynEdit::mousePressEvent(QMouseEvent* e) {
+void CodeEditor::mousePressEvent(QMouseEvent* e) {
   EndTypingRun();
   // Selected text is not dragged away: a press inside the selection starts a
   // new selection there, as a press anywhere else does.
@@ -226,12 +226,12 @@ void TSynEdit::mousePressEvent(QMouseEvent* e) {
   AfterUserAction();
 }
 
-void TSynEdit::focusOutEvent(QFocusEvent* e) {
+void CodeEditor::focusOutEvent(QFocusEvent* e) {
   EndTypingRun();
   QsciScintilla::focusOutEvent(e);
 }
 
-void TSynEdit::wheelEvent(QWheelEvent* e) {
+void CodeEditor::wheelEvent(QWheelEvent* e) {
   if (!(e->modifiers() & Qt::ControlModifier)) {
     QsciScintilla::wheelEvent(e);
     return;
@@ -242,19 +242,19 @@ void TSynEdit::wheelEvent(QWheelEvent* e) {
   e->setAccepted(plain.isAccepted());
 }
 
-void TSynEdit::mouseReleaseEvent(QMouseEvent* e) {
+void CodeEditor::mouseReleaseEvent(QMouseEvent* e) {
   QsciScintilla::mouseReleaseEvent(e);
   AfterUserAction();
 }
 
-void TSynEdit::ExecuteCommand(Command command) {
+void CodeEditor::ExecuteCommand(Command command) {
   EndTypingRun();
   const bool done = RunMovement(command) || RunEditing(command) || RunMarkers(command);
   (void)done;  // the fold commands have nothing to fold
   AfterUserAction();
 }
 
-bool TSynEdit::RunMovement(Command command) {
+bool CodeEditor::RunMovement(Command command) {
   for (const MoveBinding& move : kMoves) {
     if (move.command == command) {
       mover_.Move(move.movement, move.extent);
@@ -268,7 +268,7 @@ bool TSynEdit::RunMovement(Command command) {
   return false;
 }
 
-bool TSynEdit::RunEditing(Command command) {
+bool CodeEditor::RunEditing(Command command) {
   if (command == Command::DeleteChar || command == Command::DeleteLastChar) DropEmptyColumnBlock();
   if (RunOnLastLines(command)) return true;
   for (const MessageBinding& binding : kMessages) {
@@ -296,7 +296,7 @@ bool TSynEdit::RunEditing(Command command) {
   }
 }
 
-bool TSynEdit::RunOnLastLines(Command command) {
+bool CodeEditor::RunOnLastLines(Command command) {
   const bool copies = command == Command::Copy || command == Command::Cut;
   const bool deletes = command == Command::Cut || command == Command::DeleteChar || command == Command::DeleteLastChar;
   if (!copies && !deletes) return false;
@@ -312,24 +312,24 @@ bool TSynEdit::RunOnLastLines(Command command) {
   return true;
 }
 
-void TSynEdit::cut() { ExecuteCommand(Command::Cut); }
-void TSynEdit::copy() { ExecuteCommand(Command::Copy); }
+void CodeEditor::cut() { ExecuteCommand(Command::Cut); }
+void CodeEditor::copy() { ExecuteCommand(Command::Copy); }
 
-void TSynEdit::removeSelectedText() {
+void CodeEditor::removeSelectedText() {
   if (!view_.SelectionEmpty()) ExecuteCommand(Command::DeleteChar);
 }
 
-void TSynEdit::undo() { ExecuteCommand(Command::Undo); }
-void TSynEdit::redo() { ExecuteCommand(Command::Redo); }
+void CodeEditor::undo() { ExecuteCommand(Command::Undo); }
+void CodeEditor::redo() { ExecuteCommand(Command::Redo); }
 
-void TSynEdit::CopyExactly(unsigned int message) {
+void CodeEditor::CopyExactly(unsigned int message) {
   if (view_.SelectionEmpty()) return;  // the clipboard stays as it was
   exactCopy_.Begin(editor::SelectedBytes(view_));
   view_.Send(message);
   exactCopy_.End();
 }
 
-void TSynEdit::PasteKeepingNuls() {
+void CodeEditor::PasteKeepingNuls() {
   // The paste and the NUL bytes put back are one undo step.
   editor::UndoStep step(view_);
   nulPaste_.emplace();
@@ -341,19 +341,19 @@ void TSynEdit::PasteKeepingNuls() {
   if (paste.Restore(view_)) view_.SetStream(anchor, caret);
 }
 
-QMimeData* TSynEdit::toMimeData(const QByteArray& text, bool rectangular) const {
+QMimeData* CodeEditor::toMimeData(const QByteArray& text, bool rectangular) const {
   QMimeData* data = QsciScintilla::toMimeData(text, rectangular);
   editor::AddExactBytes(*data, exactCopy_.ExactFor(text));
   return data;
 }
 
-QByteArray TSynEdit::fromMimeData(const QMimeData* source, bool& rectangular) const {
+QByteArray CodeEditor::fromMimeData(const QMimeData* source, bool& rectangular) const {
   QByteArray bytes = QsciScintilla::fromMimeData(source, rectangular);
   if (std::optional<QByteArray> exact = editor::ExactBytes(*source)) bytes = *exact;
   return nulPaste_ ? nulPaste_->Prepare(bytes) : bytes;
 }
 
-bool TSynEdit::RunMarkers(Command command) {
+bool CodeEditor::RunMarkers(Command command) {
   if (int n = editor::GotoMarkerDigit(command); n >= 0) {
     bookmarks_.GoTo(n);
     return true;

@@ -1,0 +1,127 @@
+// SPDX-FileCopyrightText: 2026 csedit developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The main window.
+#include <QAction>
+#include <QFrame>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+#include <QToolButton>
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "core/toolchain/build_host.h"
+#include "core/toolchain/process_runner.h"
+#include "ui/busy_window.h"
+#include "ui/file_dialogs.h"
+#include "ui/status_bar.h"
+#include "ui/code_editor.h"
+
+namespace Ui {
+class MainWindow;
+}
+
+namespace csedit {
+
+class WordCompletion;
+class TemplateCompletion;
+
+class MainWindow : public QWidget, public BuildHost {
+  Q_OBJECT
+
+ public:
+  explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // The toolbar, left to right (toolbar.h).
+  QFrame* toolbarPanel = nullptr;
+  QToolButton* templateButton = nullptr;
+  QToolButton* openButton = nullptr;
+  QToolButton* saveButton = nullptr;
+  QToolButton* saveAsButton = nullptr;
+  QToolButton* compileConsoleButton = nullptr;
+  QToolButton* compileWindowButton = nullptr;
+  QToolButton* consoleScriptButton = nullptr;
+  QToolButton* windowScriptButton = nullptr;
+  QToolButton* compileThenRunButton = nullptr;
+  QToolButton* runConsoleButton = nullptr;
+  QToolButton* runWindowButton = nullptr;
+  QToolButton* fontLargerButton = nullptr;
+  QToolButton* fontSmallerButton = nullptr;
+  QPushButton* reencodeButton = nullptr;  // "CP1251toUTF8"
+
+  // Below the toolbar: the editor and the status bar.
+  QSplitter* splitter = nullptr;
+  QFrame* editorPanel = nullptr;
+  CodeEditor* editor = nullptr;
+  StatusBar* statusBar = nullptr;
+  WordCompletion* wordCompletion = nullptr;          // Ctrl+Space
+  TemplateCompletion* templateCompletion = nullptr;  // Shift+Space
+
+  // The editor's right-click menu, top to bottom (editor_menu.h).
+  QMenu* editorMenu = nullptr;
+  QAction* cutAction = nullptr;
+  QAction* copyAction = nullptr;
+  QAction* pasteAction = nullptr;
+  QAction* deleteAction = nullptr;
+  QAction* selectAllAction = nullptr;
+  QAction* undoAction = nullptr;
+  QAction* redoAction = nullptr;
+  QAction* consolePauseAction = nullptr;
+
+  std::unique_ptr<FileDialog> openDialog;
+  std::unique_ptr<FileDialog> saveDialog;
+  // The compiler and console programs; the scripts; window programs under mono.
+  std::unique_ptr<ProcessRunner> consoleRunner;
+  std::unique_ptr<ProcessRunner> scriptRunner;
+  std::unique_ptr<ProcessRunner> windowRunner;
+
+  // The start-up actions, and a handler for each button and menu item.
+  void StartUp();
+  void InsertConsoleTemplate();
+  void OpenFile();
+  void SaveFile();
+  void SaveFileAs();
+  void CompileConsole();
+  void CompileWindow();
+  void WriteConsoleScript();
+  void WriteWindowScript();
+  void CompileThenRun();
+  void RunConsoleProgram();
+  void RunWindowProgram();
+  void EnlargeFont();
+  void ShrinkFont();
+  void ReencodeFromCp1251();
+  void CutText();
+  void CopyText();
+  void PasteText();
+  void DeleteText();
+  void SelectAllText();
+  void UndoEdit();
+  void RedoEdit();
+  void InsertConsolePause();
+
+  // The window title (UTF-8).
+  std::string Caption() const;
+
+  // BuildHost
+  void SaveCurrentFile() override;
+  void SetStatusText(const std::string& text) override;
+  void SetCaption(const std::string& text) override;
+  ProcessRunner& Runner(RunnerId id) override;
+
+ private:
+  void BuildToolbar();    // from the table in toolbar.h
+  void BuildPopupMenu();  // from the table in editor_menu.h
+  void ConnectHandlers();
+  void CreateEditorCompanions();
+  void LoadStartFile(const std::string& named);
+  void LoadWordList();  // the last step of StartUp
+
+  std::unique_ptr<Ui::MainWindow> ui_;
+  std::unique_ptr<BusyWindow> busy_;  // long file work shows itself in the status bar
+};
+
+}  // namespace csedit
