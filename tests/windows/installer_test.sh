@@ -69,7 +69,21 @@ make_prefix_or_fail "$limit_prefix" "$work/wineboot.log"
 [ -f "$compiler" ] && mv "$compiler" "$work/csc.exe.before"
 
 # A Windows environment variable of the prefix's user.
-windows_variable() { timeout 60 wine cmd /c "echo %$1%" 2>/dev/null | from_console | tr -d '\r'; }
+# Under a busy machine Wine now and then fails to start cmd and prints its own
+# error instead (seen as Windows 7: "ShellExecuteEx ... internal error"), so an
+# answer that is not a drive path is asked again, a few times at most.
+windows_variable() {
+  local answer try
+  for try in 1 2 3; do
+    answer="$(timeout 60 wine cmd /c "echo %$1%" 2>/dev/null | from_console | tr -d '\r')"
+    if [[ "$answer" =~ ^[A-Za-z]:\\ && "$answer" != *$'\n'* ]]; then
+      printf '%s\n' "$answer"
+      return 0
+    fi
+    echo "Wine's answer for %$1% (try $try): $answer" >&2
+  done
+  return 1
+}
 unix_path() { winepath -u "$1" 2>/dev/null; }
 # A registry value's data ("" for the default value), empty when missing.
 registry_value() {
@@ -82,11 +96,10 @@ registry_key_exists() { timeout 60 wine reg query "$1" >/dev/null 2>&1; }
 registry_key_gone() { ! registry_key_exists "$1"; }
 files_of() { (cd "$1" && find . -type f | LC_ALL=C sort); }
 
-local_app_data="$(windows_variable LOCALAPPDATA)"
-app_data="$(windows_variable APPDATA)"
-program_data="$(windows_variable ProgramData)"
-program_files="$(windows_variable ProgramFiles)"
-[ -n "$local_app_data" ] && [ -n "$program_files" ] || fail "Wine gave no user folders"
+local_app_data="$(windows_variable LOCALAPPDATA)" &&
+  app_data="$(windows_variable APPDATA)" &&
+  program_data="$(windows_variable ProgramData)" &&
+  program_files="$(windows_variable ProgramFiles)" || fail "Wine gave no user folders"
 
 # The places of a mode: registry root, program folder, Start-menu folder.
 use_mode() {
