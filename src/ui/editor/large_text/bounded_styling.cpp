@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Colouring near the view: the skipped stretches, the lexer on a scratch
 // document, and where the colouring starts.
-#include "ui/editor/bounded_styling.h"
+#include "ui/editor/large_text/bounded_styling.h"
 
 #include <Qsci/qsciscintilla.h>
 
