@@ -94,6 +94,8 @@ set(CSEDIT_UI
   ui/editor/word_markup.cpp
   ui/editor/large_text/bounded_styling.cpp
   ui/editor/large_text/document_loader.cpp
+  ui/editor/large_text/large_text.cpp
+  ui/editor/large_text/spans.cpp
   ui/completion/completion_popup.cpp
   ui/completion/editor_caret.cpp
   ui/completion/template_completion.cpp
