@@ -186,7 +186,7 @@ bool CodeEditor::TypeAtLoneCaret(const QString& text) {
   const QByteArray bytes = text.toUtf8();
   const long styledEnd = view_.Send(SCI_GETENDSTYLED);
   view_.SendText(SCI_ADDTEXT, static_cast<uintptr_t>(bytes.size()), bytes.constData());
-  if (!text_.RecolourTyped(caret.pos, bytes.size(), styledEnd)) text_.StyleVisible();
+  text_.ColourTyped(caret.pos, bytes.size(), styledEnd);
   view_.ScrollToCaret();
   view_.RememberCaretColumn();
   view_.ShowCaret();

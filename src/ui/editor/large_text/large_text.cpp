@@ -88,8 +88,8 @@ void LargeText::AbandonLoad() {
 
 void LargeText::StyleVisible() { parts_->styling.StyleView(); }
 
-bool LargeText::RecolourTyped(long pos, long length, long styledEnd) {
-  return parts_->styling.RecolourTyped(pos, length, styledEnd);
+void LargeText::ColourTyped(long pos, long length, long styledEnd) {
+  if (!parts_->styling.RecolourTyped(pos, length, styledEnd)) parts_->styling.StyleView();
 }
 
 void LargeText::Inserted(long pos, long length) { parts_->styling.Inserted(pos, length); }

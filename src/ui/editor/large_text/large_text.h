@@ -50,10 +50,10 @@ class LargeText {
   // Before painting: colours the lines on screen (and one screen below).
   void StyleVisible();
   // After `length` bytes were typed at `pos` into text coloured up to
-  // `styledEnd` before: colours again only the stretch the typing changed.
-  // False when that cannot be told nearby: StyleVisible then colours the
-  // line from its start.
-  bool RecolourTyped(long pos, long length, long styledEnd);
+  // `styledEnd` before: colours at once, before the caret is brought into
+  // view, only the stretch the typing changed where that can be told nearby,
+  // else the lines on screen.
+  void ColourTyped(long pos, long length, long styledEnd);
   // What the colouring knows follows each change, as Scintilla reports it
   // before making it.
   void Inserted(long pos, long length);
