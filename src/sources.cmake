@@ -65,7 +65,7 @@ set(CSEDIT_CORE
 # The loading worker of the editor: plain C++ built without Qt, so that the
 # thread it runs cannot reach a widget or any other QObject.
 set(CSEDIT_UI_WORKER
-  ui/editor/fill_worker.cpp)
+  ui/editor/large_text/fill_worker.cpp)
 
 # The widgets: the main window, the editor on QScintilla, the completion popup,
 # the dialogs and the waiting for outside programs.
@@ -82,18 +82,20 @@ set(CSEDIT_UI
   ui/main_window.cpp
   ui/main_window_editing.cpp
   ui/editor/bookmarks.cpp
-  ui/editor/bounded_styling.cpp
   ui/editor/brackets.cpp
   ui/editor/caret_moves.cpp
   ui/editor/change_marks.cpp
   ui/editor/change_tracker.cpp
   ui/editor/clipboard_bytes.cpp
   ui/editor/cpp_lexer.cpp
-  ui/editor/document_loader.cpp
   ui/editor/edit_commands.cpp
   ui/editor/gutter.cpp
   ui/editor/sci_view.cpp
   ui/editor/word_markup.cpp
+  ui/editor/large_text/bounded_styling.cpp
+  ui/editor/large_text/document_loader.cpp
+  ui/editor/large_text/large_text.cpp
+  ui/editor/large_text/spans.cpp
   ui/completion/completion_popup.cpp
   ui/completion/editor_caret.cpp
   ui/completion/template_completion.cpp

@@ -11,8 +11,6 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMetaObject>
-#include <new>
-#include <utility>
 #include "core/editing/font_size.h"
 #include "core/program/errors.h"
 #include "ui/editor/cpp_lexer.h"
@@ -23,10 +21,6 @@ namespace csedit {
 namespace {
 
 using B = QsciScintillaBase;
-
-// Room for typing after a load: a 64th of the text and 64 KB more.
-constexpr std::size_t kTypingRoomPart = 64;
-constexpr std::size_t kTypingRoomBytes = 64 * 1024;
 
 // Scintilla's cache of measured text pieces: room for the distinct words of
 // a line of a megabyte.
@@ -96,12 +90,6 @@ CodeEditor::CodeEditor(QWidget* parent) : QsciScintilla(parent) {
   // every change for a signal the editor does not use: in a line of a
   // megabyte that is milliseconds a key.
   disconnect(this, SIGNAL(SCN_UPDATEUI(int)), this, SLOT(handleUpdateUI(int)));
-}
-
-CodeEditor::~CodeEditor() {
-  AbandonLoad();
-  // The view lets go of its own reference as it goes.
-  if (shown_.loader != nullptr) view_.SendWide(SCI_RELEASEDOCUMENT, 0, shown_.handle);
 }
 
 editor::LineMoves CodeEditor::FollowLines() {
@@ -221,7 +209,7 @@ void CodeEditor::LinesClear() {
   }
   // The clearing is a step of the undo history like any other.
   FlushChangeMarks();
-  styling_.Reset();
+  text_.Cleared();
   ForgetLineState();
   noLines_ = true;
 }
@@ -268,46 +256,16 @@ void CodeEditor::BeginLoad(std::size_t sizeHint) {
   AbandonLoad();
   EndTypingRun();
   FlushChangeMarks();
-  // Room for typing beyond the text: without it the first key pressed
-  // anywhere makes Scintilla copy the whole text and its styles into new,
-  // larger buffers (over a second at 100 MB on a machine with slow fresh
-  // memory).
-  const std::size_t room = sizeHint > 0 ? sizeHint + sizeHint / kTypingRoomPart + kTypingRoomBytes : 0;
-  loader_.Begin(room, static_cast<int>(view_.Send(SCI_GETDOCUMENTOPTIONS)));
-  loadingCheckpoints_.Reset();
-  loading_ = true;
+  text_.BeginLoad(sizeHint);
 }
 
-void CodeEditor::AppendLoadChunk(const char* data, std::size_t size) {
-  if (size == 0) return;
-  if (!loader_.Add(data, size)) throw std::bad_alloc();
-  loadingCheckpoints_.Append(data, size);
-}
+void CodeEditor::AppendLoadChunk(const char* data, std::size_t size) { text_.AppendLoad(data, size); }
 
 void CodeEditor::CommitLoad(bool hasLines) {
-  const editor::LoadedDocument loaded = loader_.Finish();
-  ShowLoaded(loaded, hasLines);
-}
-
-void CodeEditor::AbandonLoad() {
-  loader_.Abandon();
-  loadingCheckpoints_.Reset();
-  loading_ = false;
-}
-
-void CodeEditor::ShowLoaded(const editor::LoadedDocument& loaded, bool hasLines) {
-  // The old document leaves the view for an empty one, where what belongs to
-  // the old text (marks, bookmarks, colouring) is dropped at no cost; the
-  // worker frees the old text when the loader made it.
-  const editor::LoadedDocument old = std::exchange(shown_, loaded);
-  view_.SendWide(SCI_SETDOCPOINTER, 0, 0);
-  loader_.Release(old);
-  view_.Send(SCI_SETFIRSTVISIBLELINE, 0);
-  changes_.Drop();
-  ForgetLineState();
-  styling_.Reset(std::move(loadingCheckpoints_));
-  loadingCheckpoints_.Reset();
-  view_.SendWide(SCI_SETDOCPOINTER, 0, loaded.handle);
+  text_.CommitLoad([this] {
+    changes_.Drop();
+    ForgetLineState();
+  });
   ApplyDocumentSettings();
   noLines_ = !hasLines;
   view_.Send(SCI_SETUNDOCOLLECTION, 1);
@@ -315,10 +273,11 @@ void CodeEditor::ShowLoaded(const editor::LoadedDocument& loaded, bool hasLines)
   // The caret is at the start already; moving it there would lay out the
   // first line, which costs seconds when that line is megabytes long.
   view_.Send(SCI_SETEMPTYSELECTION, 0);
-  loading_ = false;
   caretLine_.Set(0, 0);
   FitLineNumbers();
 }
+
+void CodeEditor::AbandonLoad() { text_.AbandonLoad(); }
 
 // --- Whole text ---
 
@@ -354,7 +313,7 @@ int CodeEditor::CaretLine() const { return view_.LineOf(view_.Caret().pos) + 1; 
 
 void CodeEditor::paintEvent(QPaintEvent* e) {
   // Colours what is about to be shown without colouring all the text before it.
-  styling_.StyleView();
+  text_.StyleVisible();
   QsciScintilla::paintEvent(e);
 }
 
@@ -363,12 +322,12 @@ void CodeEditor::paintEvent(QPaintEvent* e) {
 void CodeEditor::OnModified(int position, int type, int length) {
   // Any change but the run's own typing ends it, before it is recorded.
   if (!typingRun_.typing) EndTypingRun();
-  if (loading_ || !(type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))) return;
+  if (text_.Loading() || !(type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))) return;
   const bool insert = (type & SC_MOD_BEFOREINSERT) != 0;
   const bool undoOrRedo = (type & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO)) != 0;
   if (insert && nulPaste_) nulPaste_->Inserted(position, length);
-  if (insert) styling_.Inserted(position, length);
-  else styling_.Deleted(position, length);
+  if (insert) text_.Inserted(position, length);
+  else text_.Deleted(position, length);
   if (undoOrRedo) undoRedoSeen_ = true;
   changes_.Reported(insert ? editor::EditKind::Insertion : editor::EditKind::Deletion, position, length,
                     OriginOf(type));

@@ -4,7 +4,9 @@
 // The code editor: a QScintilla editor with the line list, loading and
 // saving that the rest of the program works with, the editor's fixed key
 // table, smart tabs, auto-indent, gutter and C/C++ colouring. Change tracking,
-// bookmarks, caret moves and colouring are parts of their own (ui/editor/).
+// bookmarks, caret moves and colouring are parts of their own (ui/editor/);
+// loading a text of any size and colouring what is shown of it are behind
+// one door (ui/editor/large_text/).
 #include <Qsci/qsciscintilla.h>
 
 #include <cstddef>
@@ -16,14 +18,13 @@
 
 #include "core/files/line_store.h"
 #include "ui/editor/bookmarks.h"
-#include "ui/editor/bounded_styling.h"
 #include "ui/editor/brackets.h"
 #include "ui/editor/caret_moves.h"
 #include "ui/editor/change_tracker.h"
 #include "ui/editor/clipboard_bytes.h"
-#include "ui/editor/document_loader.h"
 #include "core/editing/key_table.h"
 #include "core/editing/line_tracker.h"
+#include "ui/editor/large_text/large_text.h"
 #include "ui/editor/sci_view.h"
 #include "core/editing/virtual_keys.h"
 #include "ui/editor/word_markup.h"
@@ -37,7 +38,6 @@ class CodeEditor : public QsciScintilla, public LineStore {
 
  public:
   explicit CodeEditor(QWidget* parent = nullptr);
-  ~CodeEditor() override;
 
   // --- Line list (the editor's text as UTF-8 lines without CR or LF) ---
   // An editor can hold no lines at all (as after start-up); it then shows one
@@ -91,7 +91,7 @@ class CodeEditor : public QsciScintilla, public LineStore {
   const std::string& MarkedWord() const { return markup_.Word(); }
   CppLexer* Highlighter() const { return lexer_; }
   // Text that counts as coloured but is not yet (coloured once shown).
-  const std::vector<editor::Spans::Span>& SkippedColouring() const { return styling_.Skipped(); }
+  const std::vector<editor::Spans::Span>& SkippedColouring() const { return text_.SkippedColouring(); }
 
   // Runs one command of the key table, as its chord would.
   void ExecuteCommand(editor::Command command);
@@ -121,10 +121,8 @@ class CodeEditor : public QsciScintilla, public LineStore {
  private:
   void ApplyBaseSettings();
   // Settings Scintilla keeps with the text rather than the view: every new
-  // document a load brings needs them again.
+  // text a load brings needs them again.
   void ApplyDocumentSettings();
-  // Shows a loaded document in place of the one shown before.
-  void ShowLoaded(const editor::LoadedDocument& loaded, bool hasLines);
   void ClearKeyBindings();
   void ApplyFont();
   std::optional<editor::Command> CommandFor(const QKeyEvent* e) const;
@@ -176,11 +174,7 @@ class CodeEditor : public QsciScintilla, public LineStore {
   editor::ChangeTracker changes_{view_, FollowLines()};
   editor::Bookmarks bookmarks_{view_};
   editor::WordMarkup markup_{view_};
-  editor::BoundedStyling styling_{view_};
-  editor::DocumentLoader loader_;
-  // The document shown, with the loader's reference when the loader made it.
-  editor::LoadedDocument shown_;
-  editor::LexCheckpoints loadingCheckpoints_;  // of the text being loaded
+  editor::LargeText text_{view_};
   editor::ExactCopy exactCopy_;
   // During a paste; Scintilla asks for the pasted bytes through a const function.
   mutable std::optional<editor::NulPaste> nulPaste_;
@@ -188,7 +182,6 @@ class CodeEditor : public QsciScintilla, public LineStore {
   editor::NativeKeys nativeKeys_ = editor::NativeKeys::None;
 
   bool noLines_ = true;
-  bool loading_ = false;      // a load is under way
   int programEdits_ = 0;      // changes made by the program, not the user
   bool trimming_ = false;     // inside TrimTrailingBlanks
   bool undoRedoSeen_ = false;  // since the caret line was last checked

@@ -186,7 +186,7 @@ bool CodeEditor::TypeAtLoneCaret(const QString& text) {
   const QByteArray bytes = text.toUtf8();
   const long styledEnd = view_.Send(SCI_GETENDSTYLED);
   view_.SendText(SCI_ADDTEXT, static_cast<uintptr_t>(bytes.size()), bytes.constData());
-  if (!styling_.RecolourTyped(caret.pos, bytes.size(), styledEnd)) styling_.StyleView();
+  text_.ColourTyped(caret.pos, bytes.size(), styledEnd);
   view_.ScrollToCaret();
   view_.RememberCaretColumn();
   view_.ShowCaret();

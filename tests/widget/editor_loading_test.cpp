@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "core/files/line_store.h"
-#include "ui/editor/fill_worker.h"
-#include "ui/editor/scintilla_loader.h"
+#include "ui/editor/large_text/fill_worker.h"
+#include "ui/editor/large_text/scintilla_loader.h"
 #include "ui/editor/sci_view.h"
 #include "ui/code_editor.h"
 

@@ -18,28 +18,10 @@
 #include <vector>
 
 #include "core/editing/lex_checkpoints.h"
+#include "ui/editor/large_text/spans.h"
 #include "ui/editor/sci_view.h"
 
 namespace csedit::editor {
-
-// Half-open stretches of text, ascending and apart.
-class Spans {
- public:
-  struct Span {
-    long begin, end;
-  };
-  void Clear() { spans_.clear(); }
-  void Add(long begin, long end);
-  void Remove(long begin, long end);
-  // The first span that reaches into [begin, end).
-  const Span* FirstIn(long begin, long end) const;
-  void Inserted(long pos, long length);
-  void Deleted(long pos, long length);
-  const std::vector<Span>& All() const { return spans_; }
-
- private:
-  std::vector<Span> spans_;
-};
 
 // The C/C++ lexer on a scratch document: colours a stretch of text that starts
 // at a line start in a given lexer state.

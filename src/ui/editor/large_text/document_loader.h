@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "ui/editor/fill_worker.h"
+#include "ui/editor/large_text/fill_worker.h"
 
 class ILoader;  // scintilla_loader.h
 

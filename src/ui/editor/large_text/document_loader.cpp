@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Loading on the window's side: the new document made and its room reserved,
 // the worker fed, the finished document given its table of line marks.
-#include "ui/editor/document_loader.h"
+#include "ui/editor/large_text/document_loader.h"
 
 #include <new>
 #include <utility>
 
 #include "core/files/long_work.h"
-#include "ui/editor/scintilla_loader.h"
+#include "ui/editor/large_text/scintilla_loader.h"
 #include "ui/editor/sci_view.h"
 
 namespace csedit::editor {

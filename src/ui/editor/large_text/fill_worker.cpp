@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The loading worker: pieces into a document through Scintilla's loader, and
 // documents let go of, on a thread of its own.
-#include "ui/editor/fill_worker.h"
+#include "ui/editor/large_text/fill_worker.h"
 
 #include <chrono>
 #include <utility>
 
-#include "ui/editor/scintilla_loader.h"
+#include "ui/editor/large_text/scintilla_loader.h"
 
 namespace csedit::editor {
 namespace {
