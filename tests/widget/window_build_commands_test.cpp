@@ -309,28 +309,6 @@ TEST_F(BuildCommandsTest, AScriptStartsOnlyAfterTheEarlierOneEndedButIsWrittenAt
   EXPECT_NE(output.find("Hello World!\n"), std::string::npos) << output;
 }
 
-TEST_F(BuildCommandsTest, ANameTheShellWouldInterpretIsRefusedBeforeAnythingIsWritten) {
-  csedit::MainWindow& form = StartEditing(kHello, "x;touch pwned.cs");
-  std::string caption = form.Caption();
-  form.consoleScriptButton->click();
-  EXPECT_EQ(errors, Lines{csedit::UnsafeScriptNameMessage("x;touch pwned.cs", 1)});
-  EXPECT_FALSE(Exists("x;touch pwned.cs"));
-  EXPECT_FALSE(Exists("compile_run.sh"));
-  EXPECT_FALSE(Exists("pwned"));
-  EXPECT_EQ(form.Caption(), caption);
-  EXPECT_EQ(Runner(RunnerId::Script).CommandLine, "");
-}
-
-TEST_F(BuildCommandsTest, AScriptThatCannotBeCreatedIsReportedAndNothingStarts) {
-  csedit::MainWindow& form = StartEditing(kHello);
-  std::filesystem::create_directory(root + "/compile_run.sh");
-  form.consoleScriptButton->click();
-  EXPECT_EQ(errors, Lines{"Unable to create file \"compile_run.sh\": Is a directory"});
-  EXPECT_EQ(ReadBytes(root + "/Hello.cs"), CrLf(kHello));  // saved before
-  EXPECT_EQ(form.Caption(), "Hello.cs");
-  EXPECT_EQ(Runner(RunnerId::Script).CommandLine, "");
-}
-
 // A desktop session with a stand-in terminal emulator (a real one needs an X
 // server): it records each start on a line of terminals.txt and runs the
 // program after "-e" with what it prints in console.txt and the keys the
@@ -442,8 +420,10 @@ TEST_F(ConsoleWindowTest, ADesktopWithoutATerminalEmulatorIsReported) {
   EXPECT_EQ(Status(), "mono Hello.exe");
 }
 
-// Each failure ends the command at its step: what the status bar shows and
-// which error is reported.
+// A failure of a real process ends the command at its step: what the status
+// bar shows and which error is reported. The order of the steps, and the
+// failures before any process starts, are in the core's table
+// (tests/unit/core_toolchain_build_commands_test.cpp).
 struct FailureCase {
   const char* what;
   csedit::Mode mode;
@@ -477,25 +457,12 @@ const std::string kCsc = R"(C:\\Windows\\Microsoft.NET\\Framework64\\v4.0.30319\
 INSTANTIATE_TEST_SUITE_P(
     Cases, BuildFailureTest,
     ::testing::Values(
-        FailureCase{"compile without a file name fails in the save", csedit::Mode::Linux, "", false,
-                    [](csedit::MainWindow& f) { f.compileConsoleButton->click(); }, "before", {"Unable to create file \"\""}},
         FailureCase{"run without a file name runs mono .exe", csedit::Mode::Linux, "", false,
                     [](csedit::MainWindow& f) { f.runConsoleButton->click(); }, "mono .exe", {}},
         FailureCase{"run without a file name in win mode", csedit::Mode::Win, "", false,
                     [](csedit::MainWindow& f) { f.runConsoleButton->click(); }, ".exe", {"Failed to execute .exe : 2"}},
-        FailureCase{"script without a file name fails in the save", csedit::Mode::Linux, "", false,
-                    [](csedit::MainWindow& f) { f.consoleScriptButton->click(); }, "before", {"Unable to create file \"\""}},
-        FailureCase{"compile in a missing folder", csedit::Mode::Linux, "missing/Hello.cs", false,
-                    [](csedit::MainWindow& f) { f.compileConsoleButton->click(); }, "before", {"Invalid filename"}},
-        FailureCase{"run in a missing folder", csedit::Mode::Linux, "missing/Hello.cs", false,
-                    [](csedit::MainWindow& f) { f.runConsoleButton->click(); }, "before", {"Invalid filename"}},
-        FailureCase{"script in a missing folder", csedit::Mode::Linux, "missing/Hello.cs", false,
-                    [](csedit::MainWindow& f) { f.windowScriptButton->click(); }, "before", {"Invalid filename"}},
         FailureCase{"no compiler", csedit::Mode::Linux, "Hello.cs", true,
                     [](csedit::MainWindow& f) { f.compileConsoleButton->click(); }, "mcs /t:winexe Hello.cs",
-                    {"Failed to execute mcs /t:winexe Hello.cs : 2"}},
-        FailureCase{"no compiler stops compile-then-run", csedit::Mode::Linux, "Hello.cs", true,
-                    [](csedit::MainWindow& f) { f.compileThenRunButton->click(); }, "mcs /t:winexe Hello.cs",
                     {"Failed to execute mcs /t:winexe Hello.cs : 2"}},
         FailureCase{"no csc.exe in win mode", csedit::Mode::Win, "Hello.cs", false,
                     [](csedit::MainWindow& f) { f.compileConsoleButton->click(); }, kCsc,
