@@ -135,7 +135,7 @@ class RecordingRunner final : public ProcessRunner {
     log_.Note("wait " + name_ + ": " + started_ + " ended " + std::to_string(status_));
   }
   bool Running() override { return running_; }
-  bool Succeeded() override { return !running_ && started_.size() > 0 && status_ == 0; }
+  bool Succeeded() override { return !running_ && !started_.empty() && status_ == 0; }
 
  private:
   void Start(ConsoleUse use) override {
@@ -158,14 +158,8 @@ class RecordingRunner final : public ProcessRunner {
   bool running_ = false;
 };
 
-const char* RunnerName(RunnerId id) {
-  switch (id) {
-    case RunnerId::Script: return "script";
-    case RunnerId::Window: return "window";
-    case RunnerId::Console: break;
-  }
-  return "console";
-}
+// The runners' names in the steps, in RunnerId order.
+const char* const kRunnerNames[] = {"console", "script", "window"};
 
 using Command = void (*)(ProgramState&, BuildHost&);
 
@@ -222,7 +216,7 @@ TEST_P(BuildCommandSteps, InOrder) {
   ProgramServices services;
   services.showError = [&log](const std::string& message) { log.Note("error " + message); };
   services.makeRunner = [&](RunnerId id, ProcessOption option) -> std::unique_ptr<ProcessRunner> {
-    return std::make_unique<RecordingRunner>(RunnerName(id), option, row.outcomes, log);
+    return std::make_unique<RecordingRunner>(kRunnerNames[static_cast<int>(id)], option, row.outcomes, log);
   };
   ProgramState state(ProgramArguments(), std::move(services), row.mode);
   if (!row.file.empty()) state.SetCurrentFileName(root_ + "/" + row.file);
