@@ -23,85 +23,14 @@
 #include "core/toolchain/build_host.h"
 #include "core/toolchain/process_runner.h"
 #include "core/toolchain/scripts.h"
-#include "platform/working_directory.h"
-#include "support/memory_lines.h"
-#include "support/temp_dir.h"
+#include "support/command_steps.h"
 
 namespace csedit {
 namespace {
 
-using Steps = std::vector<std::string>;
-
-// Everything a command does that can be seen from outside, in order. The
-// working directory and the script file are looked at before each step: a
-// change shows as "enter <folder>" or "write <script>" just before the step
-// that follows it.
-class StepLog {
- public:
-  StepLog(std::string root, Mode mode)
-      : root_(std::move(root)), script_(ScriptFileName(mode)), folder_(platform::CurrentDirectory()) {}
-
-  void Note(const std::string& step) {
-    LookAtTheFiles();
-    steps_.push_back(WithoutRoot(step));
-  }
-  // The steps, with a last change of the files noted.
-  const Steps& Finished() {
-    LookAtTheFiles();
-    return steps_;
-  }
-
- private:
-  void LookAtTheFiles() {
-    const std::string folder = platform::CurrentDirectory();
-    if (folder != folder_) {
-      folder_ = folder;
-      steps_.push_back("enter " + WithoutRoot(folder));
-    }
-    if (!scriptWritten_ && std::filesystem::is_regular_file(folder + "/" + script_)) {
-      scriptWritten_ = true;
-      steps_.push_back("write " + script_);
-    }
-  }
-  std::string WithoutRoot(std::string text) const {
-    for (std::size_t at = text.find(root_); at != std::string::npos; at = text.find(root_)) {
-      text.replace(at, root_.size(), "<root>");
-    }
-    return text;
-  }
-
-  std::string root_;
-  std::string script_;
-  std::string folder_;
-  bool scriptWritten_ = false;
-  Steps steps_;
-};
-
-// The editor's lines, noting each save that went through.
-class SavedLines : public testsupport::MemoryLines {
- public:
-  SavedLines(std::string joined, StepLog& log) : MemoryLines(std::move(joined)), log_(log) {}
-  void MarkSaved() override {
-    MemoryLines::MarkSaved();
-    log_.Note("save");
-  }
-
- private:
-  StepLog& log_;
-};
-
-// What the window shows, noted.
-class RecordingHost : public BuildHost {
- public:
-  RecordingHost(std::string joined, StepLog& log) : lines_(std::move(joined), log), log_(log) {}
-  LineStore& Lines() override { return lines_; }
-  void SetCaption(const std::string& caption) override { log_.Note("caption " + caption); }
-  void SetStatusText(const std::string& text) override { log_.Note("status " + text); }
-
- private:
-  SavedLines lines_;
-  StepLog& log_;
-};
+using testsupport::RecordingHost;
+using testsupport::StepLog;
+using testsupport::Steps;
 
 // How a stand-in process started with a command line goes.
 struct Outcome {
@@ -189,24 +118,17 @@ const std::string kChmod = "chmod 755 compile_run.sh";
 
 class BuildCommandSteps : public ::testing::TestWithParam<Row> {
  protected:
-  void SetUp() override {
-    root_ = std::filesystem::canonical(dir_.path()).string();
-    startFolder_ = platform::CurrentDirectory();
-    std::filesystem::create_directory(root_ + "/elsewhere");
-    platform::ChangeDirectory(root_ + "/elsewhere");
-  }
-  void TearDown() override { platform::ChangeDirectory(startFolder_); }
-
   void Prepare(const Row& row) {
     if (row.setup == Setup::FolderGone) return;
     std::filesystem::create_directory(root_ + "/src");
     if (row.setup == Setup::FileIsAFolder) std::filesystem::create_directory(root_ + "/" + row.file);
-    if (row.setup == Setup::ScriptIsAFolder) std::filesystem::create_directory(root_ + "/src/" + ScriptFileName(row.mode));
+    if (row.setup == Setup::ScriptIsAFolder) {
+      std::filesystem::create_directory(root_ + "/src/" + ScriptFileName(row.mode));
+    }
   }
 
-  testsupport::TempDir dir_;
-  std::string root_;
-  std::string startFolder_;
+  testsupport::CommandFolder folder_;
+  const std::string& root_ = folder_.root();
 };
 
 TEST_P(BuildCommandSteps, InOrder) {
@@ -291,7 +213,8 @@ const Row kRows[] = {
 
     // The script cannot be written, or could not carry the name.
     {"scriptThatCannotBeWritten", ConsoleScriptCommand, Mode::Linux, "src/Hello.cs", Setup::ScriptIsAFolder, {},
-     {"enter <root>/src", "save", "caption Hello.cs", "error Unable to create file \"compile_run.sh\": Is a directory"}},
+     {"enter <root>/src", "save", "caption Hello.cs",
+      "error Unable to create file \"compile_run.sh\": Is a directory"}},
     {"scriptForANameTheShellWouldRun", ConsoleScriptCommand, Mode::Linux, "src/x;touch pwned.cs", Setup::Plain, {},
      {"enter <root>/src", "error " + UnsafeScriptNameMessage("x;touch pwned.cs", 1)}},
 
