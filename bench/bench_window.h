@@ -10,27 +10,36 @@
 #include <string>
 
 #include "bench_util.h"
-#include "core/program/command_line.h"
-#include "core/program/error_report.h"
+#include "core/program/program_state.h"
 #include "tuned_editor.h"
 #include "ui/main_window.h"
+#include "ui/window_services.h"
 
 namespace bench {
 
 struct BenchWindow {
   std::unique_ptr<QWidget> window;
   QsciScintilla* editor = nullptr;  // null when the window could not be shown
+  // The main window's services and program state, as the program has them
+  // (gone before the window).
+  std::unique_ptr<csedit::WindowServices> services;
+  std::unique_ptr<csedit::ProgramState> state;
 };
 
 // mode is "csedit" or "bound"; program names the benchmark in its messages.
 inline BenchWindow ShowBenchWindow(const std::string& mode, const std::string& file, const char* program) {
   BenchWindow shown;
   if (mode == "csedit") {
-    static const char* name = program;
-    csedit::SetErrorReporter(
-        [](const std::string& message) { std::fprintf(stderr, "%s: error: %s\n", name, message.c_str()); });
-    csedit::SetArguments(QCoreApplication::applicationFilePath().toStdString(), {file});
     auto form = std::make_unique<csedit::MainWindow>();
+    const std::string executable = QCoreApplication::applicationFilePath().toStdString();
+    shown.services = std::make_unique<csedit::WindowServices>(*form);
+    csedit::ProgramServices services = shown.services->Services(executable);
+    services.showError = [program](const std::string& message) {
+      std::fprintf(stderr, "%s: error: %s\n", program, message.c_str());
+    };
+    shown.state = std::make_unique<csedit::ProgramState>(csedit::ProgramArguments(executable, {file}),
+                                                         std::move(services));
+    form->Start(*shown.state);
     shown.editor = form->editor;
     shown.window = std::move(form);
   } else {

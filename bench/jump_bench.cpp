@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
       continue;
     }
     if ((name == "save" || name == "reread") && saveAs.empty()) continue;
-    if (name == "save") csedit::CurrentFileName = saveAs;  // the data file stays as it is
+    if (name == "save") shown.state->SetCurrentFileName(saveAs);  // the data file stays as it is
     if (name == "bookmark") PutBookmarkFarAway(editor);
     const long caretBefore = editor.SendScintilla(QsciScintilla::SCI_GETCURRENTPOS);
     const Settled settled = Timed(editor, step.action);

@@ -76,6 +76,7 @@ set(CSEDIT_UI
   ui/main_window.ui
   ui/input_hold.cpp
   ui/process_wait.cpp
+  ui/window_services.cpp
   ui/status_bar.cpp
   ui/code_editor.cpp
   ui/code_editor_keys.cpp

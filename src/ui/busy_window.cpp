@@ -14,17 +14,19 @@ namespace csedit {
 
 const char* const kBusyStatusText = "Подождите…";
 
-BusyWindow::BusyWindow(StatusBar& statusBar) : statusBar_(statusBar) {
-  before_ = SetLongWorkHooks({[this] { Begin(); },
-                              [] {
-                                // Painting and timers, but no input from the
-                                // window system; InputHold keeps any other.
-                                QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                              },
-                              [this] { End(); }});
-}
+BusyWindow::BusyWindow(StatusBar& statusBar) : statusBar_(statusBar) {}
 
-BusyWindow::~BusyWindow() { SetLongWorkHooks(before_); }
+BusyWindow::~BusyWindow() = default;
+
+LongWorkHooks BusyWindow::Hooks() {
+  LongWorkHooks hooks;
+  hooks.begin = [this] { Begin(); };
+  // Painting and timers, but no input from the window system; InputHold
+  // keeps any other.
+  hooks.pause = [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+  hooks.end = [this] { End(); };
+  return hooks;
+}
 
 void BusyWindow::Begin() {
   hold_ = std::make_unique<InputHold>();

@@ -14,7 +14,8 @@ namespace csedit {
 class InputHold;
 class StatusBar;
 
-// While it exists, long file work shows itself in the given status bar.
+// Shows long file work in the given status bar, through the hooks it makes
+// (the program state's ProgramServices::longWork); they must not outlive it.
 class BusyWindow {
  public:
   explicit BusyWindow(StatusBar& statusBar);
@@ -22,12 +23,13 @@ class BusyWindow {
   BusyWindow(const BusyWindow&) = delete;
   BusyWindow& operator=(const BusyWindow&) = delete;
 
+  LongWorkHooks Hooks();
+
  private:
   void Begin();
   void End();
 
   StatusBar& statusBar_;
-  LongWorkHooks before_;          // put back when this one goes
   QString statusBefore_;          // the status bar's text before the work
   std::unique_ptr<InputHold> hold_;
 };

@@ -1,21 +1,19 @@
 // SPDX-FileCopyrightText: 2026 csedit developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The modal error dialog behind ShowError once the window layer has started.
+// The modal error dialog through which the program shows its errors.
 #include "ui/error_dialog.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <cstdlib>
-
-#include "core/program/error_report.h"
-#include "core/program/program_state.h"
+#include <utility>
 
 namespace csedit {
 
-void ShowErrorDialog(const std::string& message) {
+void ShowErrorDialog(const std::string& executablePath, const std::string& message) {
   QWidget* parent = QApplication::activeWindow();
-  QMessageBox box(QMessageBox::Critical, QString::fromStdString(ErrorDialogTitle(ProgramPath)),
+  QMessageBox box(QMessageBox::Critical, QString::fromStdString(ErrorDialogTitle(executablePath)),
                   QString::fromStdString(ErrorDialogText(message)), QMessageBox::NoButton, parent);
   box.setObjectName("ErrorDialog");
   QPushButton* ok = box.addButton(QMessageBox::Ok);
@@ -29,6 +27,8 @@ void ShowErrorDialog(const std::string& message) {
   }
 }
 
-void InstallErrorDialog() { SetDefaultErrorReporter(ShowErrorDialog); }
+ErrorReporter ErrorDialogReporter(std::string executablePath) {
+  return [path = std::move(executablePath)](const std::string& message) { ShowErrorDialog(path, message); };
+}
 
 }  // namespace csedit

@@ -1,22 +1,18 @@
 // SPDX-FileCopyrightText: 2026 csedit developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Running the open and save dialogs, or the test's answerer.
+// Running the open and save dialogs, or a test's answerer.
 #include "ui/file_dialogs.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSettings>
+#include <utility>
 
 #include "platform/path_parts.h"
 
 namespace csedit {
 namespace {
-
-FileDialog::Answerer& CurrentAnswerer() {
-  static FileDialog::Answerer answerer;
-  return answerer;
-}
 
 // "Файлы C# (*.cs)|*.cs" in Qt's form "Файлы C# (*.cs)".
 QString QtFilter(const QString& filter) {
@@ -48,17 +44,12 @@ void KeepDialogStateUnsaved() {
 
 }  // namespace
 
-FileDialog::FileDialog(Kind kind, QWidget* owner) : kind_(kind), owner_(owner) {}
-
-FileDialog::Answerer FileDialog::SetAnswerer(Answerer answerer) {
-  Answerer old = std::move(CurrentAnswerer());
-  CurrentAnswerer() = std::move(answerer);
-  return old;
-}
+FileDialog::FileDialog(Kind kind, QWidget* owner, Answerer answerer)
+    : kind_(kind), owner_(owner), answerer_(std::move(answerer)) {}
 
 bool FileDialog::Execute() {
-  if (CurrentAnswerer()) {
-    std::optional<std::string> typed = CurrentAnswerer()(*this);
+  if (answerer_) {
+    std::optional<std::string> typed = answerer_(*this);
     if (!typed) return false;
     FileName = CompleteDialogName(*typed, QDir::currentPath().toStdString(), DefaultExt.toStdString());
     return true;
@@ -82,6 +73,26 @@ bool FileDialog::Execute() {
   if (files.isEmpty()) return false;
   FileName = QDir::toNativeSeparators(files.first()).toStdString();
   return true;
+}
+
+FileDialogs::FileDialogs(QWidget* owner, const FileDialog::Answerer& answerer)
+    : open(FileDialogKind::Open, owner, answerer), save(FileDialogKind::Save, owner, answerer) {
+  const QString filter = QStringLiteral("Файлы C# (*.cs)|*.cs");
+  open.Title = QStringLiteral("Open existing file");
+  open.Filter = filter;
+  save.Title = QStringLiteral("Save file as");
+  save.Filter = filter;
+  save.DefaultExt = QStringLiteral(".cs");
+}
+
+std::optional<std::string> FileDialogs::Choose(FileDialogKind kind) {
+  FileDialog& dialog = kind == FileDialogKind::Open ? open : save;
+  if (!dialog.Execute()) return std::nullopt;
+  return dialog.FileName;
+}
+
+FileChooser FileDialogs::Chooser() {
+  return [this](FileDialogKind kind) { return Choose(kind); };
 }
 
 std::string CompleteDialogName(const std::string& typed, const std::string& folder,

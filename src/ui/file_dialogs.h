@@ -1,20 +1,27 @@
 // SPDX-FileCopyrightText: 2026 csedit developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The open and save dialogs. Tests answer them through SetDialogAnswerer
-// instead of a person.
+// The open and save dialogs. A test gives them an answerer that stands in for
+// the person at the dialog.
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "core/program/program_state.h"
+
 namespace csedit {
 
 class FileDialog {
  public:
-  enum class Kind { Open, Save };
-  FileDialog(Kind kind, QWidget* owner);
+  using Kind = FileDialogKind;
+  // nullopt: cancelled; otherwise the chosen name (as a person would type it;
+  // the dialog makes it a full path and adds the default extension).
+  using Answerer = std::function<std::optional<std::string>(const FileDialog&)>;
+
+  // Without an answerer the toolkit's dialog is shown.
+  FileDialog(Kind kind, QWidget* owner, Answerer answerer = {});
 
   // Shows the dialog; true when confirmed, FileName then holds the full path.
   bool Execute();
@@ -25,14 +32,25 @@ class FileDialog {
   QString DefaultExt;  // e.g. ".cs"; added to a typed name without extension
   std::string FileName;
 
-  // nullopt: cancelled; otherwise the chosen name (as a person would type it;
-  // the dialog makes it a full path and adds the default extension).
-  using Answerer = std::function<std::optional<std::string>(const FileDialog&)>;
-  static Answerer SetAnswerer(Answerer answerer);
-
  private:
   Kind kind_;
   QWidget* owner_;
+  Answerer answerer_;
+};
+
+// The window's open and save dialogs, with their titles and the C# filter:
+// what the file commands ask (ProgramServices::chooseFile).
+class FileDialogs {
+ public:
+  explicit FileDialogs(QWidget* owner, const FileDialog::Answerer& answerer = {});
+
+  FileDialog open;
+  FileDialog save;
+
+  // Shows the dialog of the kind: the chosen full path, or nothing when cancelled.
+  std::optional<std::string> Choose(FileDialogKind kind);
+  // Choose, for the program state; it must not outlive this object.
+  FileChooser Chooser();
 };
 
 // The dialog's result for a typed name: a full path (relative names are taken

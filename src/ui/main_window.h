@@ -12,10 +12,8 @@
 #include <memory>
 #include <string>
 
+#include "core/program/program_state.h"
 #include "core/toolchain/build_host.h"
-#include "core/toolchain/process_runner.h"
-#include "ui/busy_window.h"
-#include "ui/file_dialogs.h"
 #include "ui/status_bar.h"
 #include "ui/code_editor.h"
 
@@ -32,8 +30,14 @@ class MainWindow : public QWidget, public BuildHost {
   Q_OBJECT
 
  public:
+  // The window's controls; its commands act once it is started.
   explicit MainWindow(QWidget* parent = nullptr);
   ~MainWindow() override;
+
+  // Starts the program in the window, once: from now on the buttons and menu
+  // items act on the state (which outlives the window's use); the file named
+  // on the command line is shown and the word list read.
+  void Start(ProgramState& state);
 
   // The toolbar, left to right (toolbar.h).
   QFrame* toolbarPanel = nullptr;
@@ -71,15 +75,7 @@ class MainWindow : public QWidget, public BuildHost {
   QAction* redoAction = nullptr;
   QAction* consolePauseAction = nullptr;
 
-  std::unique_ptr<FileDialog> openDialog;
-  std::unique_ptr<FileDialog> saveDialog;
-  // The compiler and console programs; the scripts; window programs under mono.
-  std::unique_ptr<ProcessRunner> consoleRunner;
-  std::unique_ptr<ProcessRunner> scriptRunner;
-  std::unique_ptr<ProcessRunner> windowRunner;
-
-  // The start-up actions, and a handler for each button and menu item.
-  void StartUp();
+  // A handler for each button and menu item.
   void InsertConsoleTemplate();
   void OpenFile();
   void SaveFile();
@@ -106,22 +102,20 @@ class MainWindow : public QWidget, public BuildHost {
   // The window title (UTF-8).
   std::string Caption() const;
 
-  // BuildHost
-  void SaveCurrentFile() override;
-  void SetStatusText(const std::string& text) override;
+  // BuildHost: what the commands show.
+  LineStore& Lines() override { return *editor; }
   void SetCaption(const std::string& text) override;
-  ProcessRunner& Runner(RunnerId id) override;
+  void SetStatusText(const std::string& text) override;
 
  private:
   void BuildToolbar();    // from the table in toolbar.h
   void BuildPopupMenu();  // from the table in editor_menu.h
   void ConnectHandlers();
   void CreateEditorCompanions();
-  void LoadStartFile(const std::string& named);
-  void LoadWordList();  // the last step of StartUp
+  void LoadWordList();  // the last step of Start
 
   std::unique_ptr<Ui::MainWindow> ui_;
-  std::unique_ptr<BusyWindow> busy_;  // long file work shows itself in the status bar
+  ProgramState* state_ = nullptr;  // from Start on
 };
 
 }  // namespace csedit

@@ -35,7 +35,7 @@ void MainWindow::CreateEditorCompanions() {
 }
 
 void MainWindow::LoadWordList() {
-  const std::string path = WordListPath(ProgramPath, PathSeparator);
+  const std::string path = WordListPath(state_->ProgramPath(), std::string(state_->PathSeparator()));
   if (!WordListFileExists(path)) return;
   wordCompletion->SetItemList(ReadWordListFile(path));
 }

@@ -8,7 +8,6 @@
 #include <QThread>
 #include <QTimer>
 
-#include "core/toolchain/process_runner.h"
 #include "ui/input_hold.h"
 
 namespace csedit {
@@ -36,7 +35,5 @@ void WaitKeepingWindowPainted(const std::function<bool()>& running) {
   poll.start();
   loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
-
-void InstallProcessWait() { SetProcessWaiter(WaitKeepingWindowPainted); }
 
 }  // namespace csedit

@@ -8,10 +8,8 @@
 namespace csedit {
 
 // Runs a local event loop until 'running' says false. Without an application
-// object it sleeps between looks instead.
+// object it sleeps between looks instead. The process runners' waiter
+// (ProgramServices::waitForProcess).
 void WaitKeepingWindowPainted(const std::function<bool()>& running);
-
-// Makes it the process runners' waiter (core/toolchain/process_runner.h).
-void InstallProcessWait();
 
 }  // namespace csedit

@@ -1,22 +1,24 @@
 // SPDX-FileCopyrightText: 2026 csedit developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A real main window for a test, with the program state reset, errors
-// recorded instead of shown, and file dialogs answered by the test.
+// A real main window for a test, started on a program state of its own as
+// the program starts it, with errors recorded instead of shown and file
+// dialogs answered by the test.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "core/program/command_line.h"
-#include "core/program/error_report.h"
 #include "core/program/program_state.h"
 #include "platform/working_directory.h"
 #include "ui/file_dialogs.h"
 #include "ui/main_window.h"
+#include "ui/window_services.h"
 
 namespace testsupport {
 
@@ -25,44 +27,55 @@ inline const std::string kLayoutCaption = "Простой редактор C# ф
 
 class FormTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    startDirectory_ = platform::CurrentDirectory();
-    csedit::SetErrorReporter([this](const std::string& message) { errors.push_back(message); });
-    csedit::FileDialog::SetAnswerer([this](const csedit::FileDialog& dialog) {
-      dialogTitles.push_back(dialog.Title.toStdString());
-      if (answers.empty()) {
-        ADD_FAILURE() << "unexpected dialog " << dialog.Title.toStdString();
-        return std::optional<std::string>();
-      }
-      std::optional<std::string> answer = answers.front();
-      answers.pop_front();
-      return answer;
-    });
-  }
+  void SetUp() override { startDirectory_ = platform::CurrentDirectory(); }
 
   void TearDown() override {
+    state.reset();
+    services.reset();
     form.reset();
-    csedit::SetErrorReporter(nullptr);
-    csedit::FileDialog::SetAnswerer(nullptr);
-    csedit::SetArguments("", {});
-    csedit::CurrentFileName.clear();
-    csedit::ProgramPath.clear();
     platform::ChangeDirectory(startDirectory_);
   }
 
-  // Starts the window as the program would with these arguments.
+  // Starts the window as the program would with these arguments, in the
+  // platform mode 'mode'; long work shows itself after 'longWorkFrame'.
   csedit::MainWindow& Start(std::vector<std::string> arguments = {},
-                        std::string executable = "/usr/local/bin/csedit") {
-    csedit::SetArguments(std::move(executable), std::move(arguments));
+                            std::string executable = "/usr/local/bin/csedit") {
     form = std::make_unique<csedit::MainWindow>();
+    services = std::make_unique<csedit::WindowServices>(
+        *form, [this](const csedit::FileDialog& dialog) { return Answer(dialog); });
+    csedit::ProgramServices given = services->Services(executable);
+    given.showError = [this](const std::string& message) { errors.push_back(message); };
+    given.longWork.frame = longWorkFrame;
+    state = std::make_unique<csedit::ProgramState>(
+        csedit::ProgramArguments(std::move(executable), std::move(arguments)), std::move(given), mode);
+    form->Start(*state);
     return *form;
   }
 
+  csedit::ProcessRunner& Runner(csedit::RunnerId id) { return state->Runner(id); }
+
+  csedit::Mode mode = csedit::BuiltPlatformMode();
+  std::chrono::milliseconds longWorkFrame = csedit::kLongWorkFrame;
+
   std::unique_ptr<csedit::MainWindow> form;
+  std::unique_ptr<csedit::WindowServices> services;
+  std::unique_ptr<csedit::ProgramState> state;
   std::vector<std::string> errors;
   std::deque<std::optional<std::string>> answers;  // nullopt: the dialog is cancelled
   std::vector<std::string> dialogTitles;
   std::string startDirectory_;
+
+ private:
+  std::optional<std::string> Answer(const csedit::FileDialog& dialog) {
+    dialogTitles.push_back(dialog.Title.toStdString());
+    if (answers.empty()) {
+      ADD_FAILURE() << "unexpected dialog " << dialog.Title.toStdString();
+      return std::nullopt;
+    }
+    std::optional<std::string> answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
 };
 
 }  // namespace testsupport

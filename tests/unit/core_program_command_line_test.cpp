@@ -44,12 +44,12 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"csedit Привет.cs Второй.cs", {"csedit", "Привет.cs", "Второй.cs"}}));
 
 TEST(Argument, BeyondTheLastArgumentIsEmpty) {
-  csedit::SetArguments("/usr/bin/csedit", {"one.cs", "two.cs"});
-  EXPECT_EQ(csedit::Argument(0), "/usr/bin/csedit");
-  EXPECT_EQ(csedit::Argument(1), "one.cs");
-  EXPECT_EQ(csedit::Argument(2), "two.cs");
-  EXPECT_EQ(csedit::Argument(3), "");
-  csedit::SetArguments("", {});
+  const csedit::ProgramArguments arguments("/usr/bin/csedit", {"one.cs", "two.cs"});
+  EXPECT_EQ(arguments.Argument(0), "/usr/bin/csedit");
+  EXPECT_EQ(arguments.Argument(1), "one.cs");
+  EXPECT_EQ(arguments.Argument(2), "two.cs");
+  EXPECT_EQ(arguments.Argument(3), "");
+  EXPECT_EQ(arguments.Count(), 2);
 }
 
 }  // namespace

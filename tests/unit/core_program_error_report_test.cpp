@@ -25,13 +25,12 @@ TEST(ErrorDialogTitle, ExecutableNameWithoutFolderAndExtension) {
 
 TEST(RunGuarded, ShowsTheMessageAndStopsTheHandler) {
   std::vector<std::string> shown;
-  auto old = csedit::SetErrorReporter([&](const std::string& m) { shown.push_back(m); });
   bool after = false;
-  csedit::RunGuarded([&] {
-    throw csedit::EFOpenError(csedit::UnableToOpenMessage("x.cs"));
-    after = true;
-  });
-  csedit::SetErrorReporter(old);
+  csedit::RunGuarded([&](const std::string& m) { shown.push_back(m); },
+                     [&] {
+                       throw csedit::EFOpenError(csedit::UnableToOpenMessage("x.cs"));
+                       after = true;
+                     });
   EXPECT_FALSE(after);
   EXPECT_EQ(shown, std::vector<std::string>{"Unable to open file \"x.cs\""});
 }

@@ -115,7 +115,7 @@ class ProcessRunnerTest : public ::testing::Test {
 };
 
 TEST_F(ProcessRunnerTest, WordsReachTheProgramLiterallyWithoutAShell) {
-  ProcessRunner runner(ProcessOption::NewConsole);
+  SystemProcessRunner runner(ProcessOption::NewConsole);
   runner.CommandLine = "touch  a;b   $HOME \"q  `x` *";
   runner.Execute();
   ASSERT_TRUE(testsupport::EndsWithin(runner, "touch"));
@@ -124,7 +124,7 @@ TEST_F(ProcessRunnerTest, WordsReachTheProgramLiterallyWithoutAShell) {
 
 TEST_F(ProcessRunnerTest, AProgramThatCannotStartGivesTheSystemsErrorNumber) {
   std::ofstream(Path("plain.txt")) << "not a program";
-  ProcessRunner runner(ProcessOption::NewConsole);
+  SystemProcessRunner runner(ProcessOption::NewConsole);
   struct Case {
     const char* commandLine;
     const char* message;
@@ -140,7 +140,7 @@ TEST_F(ProcessRunnerTest, AProgramThatCannotStartGivesTheSystemsErrorNumber) {
 }
 
 TEST_F(ProcessRunnerTest, WaitingWaitsForTheLastProcessAndReturnsAtOnceWithoutOne) {
-  ProcessRunner runner(ProcessOption::NewConsole);
+  SystemProcessRunner runner(ProcessOption::NewConsole);
   runner.WaitOnExit();  // never started: returns at once
   EXPECT_FALSE(runner.Running());
 
@@ -217,7 +217,7 @@ class TerminalWindow : public ProcessRunnerTest {
 };
 
 TEST_F(TerminalWindow, AConsoleProgramRunsInsideTheTerminalAsSeparateArguments) {
-  ProcessRunner runner(ProcessOption::NewConsole);
+  SystemProcessRunner runner(ProcessOption::NewConsole);
   runner.CommandLine = "touch x;y  $z";
   runner.Execute();
   // The terminal lasts as long as the program.
@@ -235,12 +235,12 @@ TEST_F(TerminalWindow, TheExitStatusOfTheProgramInsideIsKept) {
 TEST_F(TerminalWindow, NoTerminalOnADesktopIsReported) {
   environment_.Unset("TERMINAL");
   environment_.Set("PATH", dir_);  // neither x-terminal-emulator nor any known one
-  ProcessRunner runner(ProcessOption::NewConsole);
+  SystemProcessRunner runner(ProcessOption::NewConsole);
   EXPECT_EQ(ExecuteError(runner, "./wait-go.sh"), NoTerminalEmulatorMessage("./wait-go.sh"));
 }
 
 TEST_F(TerminalWindow, NoConsoleNeverOpensOne) {
-  ProcessRunner runner(ProcessOption::NoConsole);
+  SystemProcessRunner runner(ProcessOption::NoConsole);
   runner.CommandLine = "touch x";
   runner.Execute();
   ASSERT_TRUE(testsupport::EndsWithin(runner, "touch"));
@@ -249,7 +249,7 @@ TEST_F(TerminalWindow, NoConsoleNeverOpensOne) {
 }
 
 TEST_F(TerminalWindow, AMissingProgramIsReportedInsteadOfOpeningAnEmptyTerminal) {
-  ProcessRunner runner(ProcessOption::NewConsole);
+  SystemProcessRunner runner(ProcessOption::NewConsole);
   EXPECT_EQ(ExecuteError(runner, "no-such-program-csedit Hello.cs"),
             "Failed to execute no-such-program-csedit Hello.cs : 2");
   EXPECT_FALSE(Exists(Path("term-args.txt")));

@@ -18,6 +18,7 @@
 
 #include "core/program/error_report.h"
 #include "support/temp_dir.h"
+#include "ui/error_dialog.h"
 #include "ui/file_dialogs.h"
 
 namespace {
@@ -128,9 +129,9 @@ TEST(RealErrorDialog, ShowsTitleTextAndOkReturns) {
     EXPECT_NE(box->button(QMessageBox::Abort), nullptr);
     box->button(QMessageBox::Ok)->click();
   });
-  csedit::ShowError("Unable to open file \"a.cs\"");
+  csedit::ErrorDialogReporter("/usr/local/bin/csedit")("Unable to open file \"a.cs\"");
   EXPECT_EQ(text.toStdString(), csedit::ErrorDialogText("Unable to open file \"a.cs\""));
-  EXPECT_FALSE(title.isEmpty());
+  EXPECT_EQ(title.toStdString(), "csedit");
   EXPECT_TRUE(okIsDefault);
 }
 

@@ -7,18 +7,12 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
-#include "ui/error_dialog.h"
-#include "ui/process_wait.h"
-
 int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   // The user's own configuration is never read or written by a test.
   QTemporaryDir configHome;
   if (configHome.isValid()) setenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit().constData(), 1);
   QApplication application(argc, argv);
-  // As the program does at start.
-  csedit::InstallErrorDialog();
-  csedit::InstallProcessWait();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -36,6 +36,7 @@ namespace {
 using testsupport::ReadBytes;
 using testsupport::WriteBytes;
 using Lines = std::vector<std::string>;
+using csedit::RunnerId;
 
 const Lines kHello = {
     "using System;",
@@ -129,16 +130,14 @@ class BuildCommandsTest : public testsupport::FormTest {
     environment.Unset("WAYLAND_DISPLAY");
     platform::ChangeDirectory("/");
   }
-  void TearDown() override {
-    FormTest::TearDown();
-    csedit::PlatformMode = csedit::BuiltPlatformMode();
-  }
 
-  // The window in "linux" mode with the lines typed in, editing root/name.
-  csedit::MainWindow& StartEditing(const Lines& lines, const std::string& name = "Hello.cs") {
+  // The window in the platform mode (by default "linux") with the lines typed
+  // in, editing root/name.
+  csedit::MainWindow& StartEditing(const Lines& lines, const std::string& name = "Hello.cs",
+                                   csedit::Mode platformMode = csedit::Mode::Linux) {
+    mode = platformMode;
     csedit::MainWindow& started = Start();
-    csedit::PlatformMode = csedit::Mode::Linux;
-    csedit::CurrentFileName = name.empty() ? std::string() : root + "/" + name;
+    state->SetCurrentFileName(name.empty() ? std::string() : root + "/" + name);
     for (const auto& line : lines) started.editor->LinesAdd(line);
     return started;
   }
@@ -173,7 +172,7 @@ TEST_F(BuildCommandsTest, ConsoleCompileSavesCompilesAndTheRunButtonRunsTheProgr
   EXPECT_EQ(ReadBytes(root + "/Hello.cs"), CrLf(kHello));
   ASSERT_TRUE(Exists("Hello.exe"));
 
-  std::string output = ClickAndCollect(form.runConsoleButton, *form.consoleRunner);
+  std::string output = ClickAndCollect(form.runConsoleButton, Runner(RunnerId::Console));
   EXPECT_EQ(errors, Lines{});
   EXPECT_EQ(Status(), "mono Hello.exe");
   EXPECT_EQ(output, "Hello World!\n");
@@ -182,7 +181,7 @@ TEST_F(BuildCommandsTest, ConsoleCompileSavesCompilesAndTheRunButtonRunsTheProgr
 TEST_F(BuildCommandsTest, CompileThenRunCompilesFirstAndRunsTheNewProgram) {
   csedit::MainWindow& form = StartEditing(kHello);
   ASSERT_FALSE(Exists("Hello.exe"));
-  std::string output = ClickAndCollect(form.compileThenRunButton, *form.consoleRunner);
+  std::string output = ClickAndCollect(form.compileThenRunButton, Runner(RunnerId::Console));
   EXPECT_EQ(errors, Lines{});
   EXPECT_TRUE(Exists("Hello.exe"));
   EXPECT_EQ(Status(), "mono Hello.exe");
@@ -196,21 +195,21 @@ TEST_F(BuildCommandsTest, CompileThenRunDoesNotStartAnEarlierProgramWhenTheCompi
   form.editor->LinesClear();
   for (const auto& line : kBroken) form.editor->LinesAdd(line);
 
-  std::string output = ClickAndCollect(form.compileThenRunButton, *form.consoleRunner);
+  std::string output = ClickAndCollect(form.compileThenRunButton, Runner(RunnerId::Console));
   EXPECT_EQ(errors, Lines{});
   EXPECT_EQ(ReadBytes(root + "/Hello.cs"), CrLf(kBroken));
   EXPECT_NE(output.find("error CS"), std::string::npos) << output;
   EXPECT_EQ(output.find("Hello World!"), std::string::npos) << "the earlier program ran:\n" << output;
   EXPECT_EQ(Status(), "mcs /t:winexe Hello.cs");
-  EXPECT_EQ(form.consoleRunner->CommandLine, "mcs /t:winexe Hello.cs");
+  EXPECT_EQ(Runner(RunnerId::Console).CommandLine, "mcs /t:winexe Hello.cs");
 }
 
 TEST_F(BuildCommandsTest, ARelativeNameFromTheCommandLineStillNamesTheFileAfterACompile) {
   std::filesystem::create_directory(root + "/sub");
   WriteBytes(root + "/sub/Rel.cs", CrLf(kHello));
   platform::ChangeDirectory(root);
+  mode = csedit::Mode::Linux;
   csedit::MainWindow& form = Start({"sub/Rel.cs"});
-  csedit::PlatformMode = csedit::Mode::Linux;
   {
     testsupport::Waiting waiting("the compiler mcs");
     form.compileConsoleButton->click();
@@ -229,11 +228,11 @@ TEST_F(BuildCommandsTest, ARelativeNameFromTheCommandLineStillNamesTheFileAfterA
 TEST_F(BuildCommandsTest, RunWindowProgramUsesTheRunnerWithoutConsole) {
   csedit::MainWindow& form = StartEditing(kHello);
   form.compileConsoleButton->click();
-  std::string output = ClickAndCollect(form.runWindowButton, *form.windowRunner);
+  std::string output = ClickAndCollect(form.runWindowButton, Runner(RunnerId::Window));
   EXPECT_EQ(errors, Lines{});
   EXPECT_EQ(Status(), "mono Hello.exe");
-  EXPECT_EQ(form.windowRunner->CommandLine, "mono Hello.exe");
-  EXPECT_EQ(form.consoleRunner->CommandLine, "mcs /t:winexe Hello.cs");
+  EXPECT_EQ(Runner(RunnerId::Window).CommandLine, "mono Hello.exe");
+  EXPECT_EQ(Runner(RunnerId::Console).CommandLine, "mcs /t:winexe Hello.cs");
   EXPECT_EQ(output, "Hello World!\n");
 }
 
@@ -248,7 +247,7 @@ TEST_F(BuildCommandsTest, WindowCompileUsesGtkSharp) {
 TEST_F(BuildCommandsTest, ScriptButtonsWriteTheScriptAndItsRunPrintsHelloWorld) {
   csedit::MainWindow& form = StartEditing(kHello);
   form.SetStatusText("before");
-  std::string output = ClickAndCollect(form.consoleScriptButton, *form.scriptRunner);
+  std::string output = ClickAndCollect(form.consoleScriptButton, Runner(RunnerId::Script));
   EXPECT_EQ(errors, Lines{});
   EXPECT_EQ(ReadBytes(root + "/Hello.cs"), CrLf(kHello));
   std::string script = ReadBytes(root + "/compile_run.sh");
@@ -258,14 +257,14 @@ TEST_F(BuildCommandsTest, ScriptButtonsWriteTheScriptAndItsRunPrintsHelloWorld) 
             std::filesystem::perms(0755));  // nobody else may change what the next click runs
   EXPECT_EQ(form.Caption(), "Hello.cs");
   EXPECT_EQ(Status(), "before");
-  EXPECT_EQ(form.scriptRunner->CommandLine, "./compile_run.sh");
+  EXPECT_EQ(Runner(RunnerId::Script).CommandLine, "./compile_run.sh");
   EXPECT_NE(output.find("Mono version"), std::string::npos) << output;
   EXPECT_NE(output.find("Hello World!\n"), std::string::npos) << output;
   EXPECT_TRUE(Exists("Hello.exe"));
 
   // The window script takes the same file's place.
   std::filesystem::remove(root + "/Hello.exe");
-  output = ClickAndCollect(form.windowScriptButton, *form.scriptRunner);
+  output = ClickAndCollect(form.windowScriptButton, Runner(RunnerId::Script));
   EXPECT_EQ(errors, Lines{});
   EXPECT_EQ(ReadBytes(root + "/compile_run.sh"),
             csedit::ScriptBytes(csedit::ScriptLines(csedit::Mode::Linux, csedit::ProgramKind::Window, "Hello.cs"),
@@ -275,7 +274,7 @@ TEST_F(BuildCommandsTest, ScriptButtonsWriteTheScriptAndItsRunPrintsHelloWorld) 
 
 TEST_F(BuildCommandsTest, ABareNameCompilesInTheCurrentFolder) {
   csedit::MainWindow& form = StartEditing(kHello);
-  csedit::CurrentFileName = "Hello.cs";
+  state->SetCurrentFileName("Hello.cs");
   platform::ChangeDirectory(root);
   form.compileConsoleButton->click();
   EXPECT_EQ(errors, Lines{});
@@ -291,45 +290,23 @@ TEST_F(BuildCommandsTest, AScriptStartsOnlyAfterTheEarlierOneEndedButIsWrittenAt
              "#!/bin/sh\nn=0\nwhile [ ! -e go ] && [ $n -lt 200 ]; do sleep 0.05; n=$((n+1)); done\n");
   std::filesystem::permissions(root + "/earlier.sh", std::filesystem::perms(0755));
   platform::ChangeDirectory(root);
-  form.scriptRunner->CommandLine = "./earlier.sh";
-  form.scriptRunner->Execute();
+  Runner(RunnerId::Script).CommandLine = "./earlier.sh";
+  Runner(RunnerId::Script).Execute();
 
   std::string writtenDuringWait;
   bool earlierRunningThen = false;
   QTimer::singleShot(0, [&] {
     writtenDuringWait = ReadBytes(root + "/compile_run.sh");
-    earlierRunningThen = form.scriptRunner->Running();
+    earlierRunningThen = Runner(RunnerId::Script).Running();
     WriteBytes(root + "/go", "");
   });
-  std::string output = ClickAndCollect(form.consoleScriptButton, *form.scriptRunner);
+  std::string output = ClickAndCollect(form.consoleScriptButton, Runner(RunnerId::Script));
   EXPECT_EQ(errors, Lines{});
   EXPECT_TRUE(earlierRunningThen);
   EXPECT_EQ(writtenDuringWait, ReadBytes(root + "/compile_run.sh"));
   EXPECT_FALSE(writtenDuringWait.empty());
-  EXPECT_EQ(form.scriptRunner->CommandLine, "./compile_run.sh");
+  EXPECT_EQ(Runner(RunnerId::Script).CommandLine, "./compile_run.sh");
   EXPECT_NE(output.find("Hello World!\n"), std::string::npos) << output;
-}
-
-TEST_F(BuildCommandsTest, ANameTheShellWouldInterpretIsRefusedBeforeAnythingIsWritten) {
-  csedit::MainWindow& form = StartEditing(kHello, "x;touch pwned.cs");
-  std::string caption = form.Caption();
-  form.consoleScriptButton->click();
-  EXPECT_EQ(errors, Lines{csedit::UnsafeScriptNameMessage("x;touch pwned.cs", 1)});
-  EXPECT_FALSE(Exists("x;touch pwned.cs"));
-  EXPECT_FALSE(Exists("compile_run.sh"));
-  EXPECT_FALSE(Exists("pwned"));
-  EXPECT_EQ(form.Caption(), caption);
-  EXPECT_EQ(form.scriptRunner->CommandLine, "");
-}
-
-TEST_F(BuildCommandsTest, AScriptThatCannotBeCreatedIsReportedAndNothingStarts) {
-  csedit::MainWindow& form = StartEditing(kHello);
-  std::filesystem::create_directory(root + "/compile_run.sh");
-  form.consoleScriptButton->click();
-  EXPECT_EQ(errors, Lines{"Unable to create file \"compile_run.sh\": Is a directory"});
-  EXPECT_EQ(ReadBytes(root + "/Hello.cs"), CrLf(kHello));  // saved before
-  EXPECT_EQ(form.Caption(), "Hello.cs");
-  EXPECT_EQ(form.scriptRunner->CommandLine, "");
 }
 
 // A desktop session with a stand-in terminal emulator (a real one needs an X
@@ -391,7 +368,7 @@ TEST_P(CompileConsoleTest, StaysOpenOnlyAfterAFailure) {
     if (!prompt && waited.elapsed() < kPromptLimitMs) return;
     poll.stop();
     promptShown = prompt;
-    openAtPrompt = form.consoleRunner->Running();
+    openAtPrompt = Runner(RunnerId::Console).Running();
     PressKey();
   });
   poll.start();
@@ -422,7 +399,7 @@ TEST_F(ConsoleWindowTest, TheScriptRunsInAConsoleButMakingItRunnableOpensNone) {
     testsupport::Waiting waiting("the script's chmod");
     form.consoleScriptButton->click();
   }
-  EXPECT_TRUE(testsupport::EndsWithin(*form.scriptRunner, "the script compile_run.sh"));
+  EXPECT_TRUE(testsupport::EndsWithin(Runner(RunnerId::Script), "the script compile_run.sh"));
   EXPECT_EQ(errors, Lines{});
   EXPECT_EQ(std::filesystem::status(root + "/compile_run.sh").permissions(), std::filesystem::perms(0755));
   EXPECT_EQ(Terminals(), "-e ./compile_run.sh\n");
@@ -443,8 +420,10 @@ TEST_F(ConsoleWindowTest, ADesktopWithoutATerminalEmulatorIsReported) {
   EXPECT_EQ(Status(), "mono Hello.exe");
 }
 
-// Each failure ends the command at its step: what the status bar shows and
-// which error is reported.
+// A failure of a real process ends the command at its step: what the status
+// bar shows and which error is reported. The order of the steps, and the
+// failures before any process starts, are in the core's table
+// (tests/unit/core_toolchain_build_commands_test.cpp).
 struct FailureCase {
   const char* what;
   csedit::Mode mode;
@@ -459,8 +438,7 @@ class BuildFailureTest : public BuildCommandsTest, public ::testing::WithParamIn
 
 TEST_P(BuildFailureTest, EndsAtTheFailingStep) {
   const FailureCase& c = GetParam();
-  csedit::MainWindow& form = StartEditing(kHello, c.fileName);
-  csedit::PlatformMode = c.mode;
+  csedit::MainWindow& form = StartEditing(kHello, c.fileName, c.mode);
   if (c.hideCompiler) environment.Set("PATH", root);
   form.SetStatusText("before");
   std::string path = root + "/output.txt";
@@ -468,7 +446,7 @@ TEST_P(BuildFailureTest, EndsAtTheFailingStep) {
     OutputCapture capture(path);  // mono's complaint about a missing ".exe"
     c.click(form);
   }
-  EXPECT_TRUE(testsupport::EndsWithin(*form.consoleRunner, form.consoleRunner->CommandLine));
+  EXPECT_TRUE(testsupport::EndsWithin(Runner(RunnerId::Console), Runner(RunnerId::Console).CommandLine));
   EXPECT_EQ(errors, c.errors);
   EXPECT_EQ(Status(), c.status);
   EXPECT_FALSE(Exists("Hello.exe"));
@@ -479,25 +457,12 @@ const std::string kCsc = R"(C:\\Windows\\Microsoft.NET\\Framework64\\v4.0.30319\
 INSTANTIATE_TEST_SUITE_P(
     Cases, BuildFailureTest,
     ::testing::Values(
-        FailureCase{"compile without a file name fails in the save", csedit::Mode::Linux, "", false,
-                    [](csedit::MainWindow& f) { f.compileConsoleButton->click(); }, "before", {"Unable to create file \"\""}},
         FailureCase{"run without a file name runs mono .exe", csedit::Mode::Linux, "", false,
                     [](csedit::MainWindow& f) { f.runConsoleButton->click(); }, "mono .exe", {}},
         FailureCase{"run without a file name in win mode", csedit::Mode::Win, "", false,
                     [](csedit::MainWindow& f) { f.runConsoleButton->click(); }, ".exe", {"Failed to execute .exe : 2"}},
-        FailureCase{"script without a file name fails in the save", csedit::Mode::Linux, "", false,
-                    [](csedit::MainWindow& f) { f.consoleScriptButton->click(); }, "before", {"Unable to create file \"\""}},
-        FailureCase{"compile in a missing folder", csedit::Mode::Linux, "missing/Hello.cs", false,
-                    [](csedit::MainWindow& f) { f.compileConsoleButton->click(); }, "before", {"Invalid filename"}},
-        FailureCase{"run in a missing folder", csedit::Mode::Linux, "missing/Hello.cs", false,
-                    [](csedit::MainWindow& f) { f.runConsoleButton->click(); }, "before", {"Invalid filename"}},
-        FailureCase{"script in a missing folder", csedit::Mode::Linux, "missing/Hello.cs", false,
-                    [](csedit::MainWindow& f) { f.windowScriptButton->click(); }, "before", {"Invalid filename"}},
         FailureCase{"no compiler", csedit::Mode::Linux, "Hello.cs", true,
                     [](csedit::MainWindow& f) { f.compileConsoleButton->click(); }, "mcs /t:winexe Hello.cs",
-                    {"Failed to execute mcs /t:winexe Hello.cs : 2"}},
-        FailureCase{"no compiler stops compile-then-run", csedit::Mode::Linux, "Hello.cs", true,
-                    [](csedit::MainWindow& f) { f.compileThenRunButton->click(); }, "mcs /t:winexe Hello.cs",
                     {"Failed to execute mcs /t:winexe Hello.cs : 2"}},
         FailureCase{"no csc.exe in win mode", csedit::Mode::Win, "Hello.cs", false,
                     [](csedit::MainWindow& f) { f.compileConsoleButton->click(); }, kCsc,
@@ -550,7 +515,7 @@ TEST_F(BuildCommandsTest, TheWindowPaintsWhileACompileWaitsAndAClickMeanwhileRun
   other.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
 
-  PaintWatcher watcher(form, *form.consoleRunner, [this] { WriteBytes(root + "/painted", ""); });
+  PaintWatcher watcher(form, Runner(RunnerId::Console), [this] { WriteBytes(root + "/painted", ""); });
   QCoreApplication::instance()->installEventFilter(&watcher);
   bool compileReturned = false;
   int clicks = 0;

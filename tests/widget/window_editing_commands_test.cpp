@@ -135,7 +135,7 @@ TEST_F(EditingTest, TemplateReplacesTheTextAndIsSavedByteForByte) {
   form->templateButton->click();
   EXPECT_EQ(Text(), kTemplate);
   EXPECT_EQ(form->Caption(), caption);
-  EXPECT_EQ(csedit::CurrentFileName, file);
+  EXPECT_EQ(state->CurrentFileName(), file);
   csedit::SaveEditorLines(*form->editor, file);
   std::string expected;
   for (const auto& line : kTemplate) expected += line + "\r\n";

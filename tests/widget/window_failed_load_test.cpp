@@ -92,7 +92,7 @@ TEST_P(FailedLoadTest, AtStartUpTheEditorStaysEmptyWithoutACurrentFile) {
   csedit::MainWindow* form = nullptr;
   WhileLoadsFail([&] { form = &Start({FailingFile()}); });
   EXPECT_EQ(errors, Lines{GetParam().message});
-  EXPECT_EQ(csedit::CurrentFileName, "");
+  EXPECT_EQ(state->CurrentFileName(), "");
   EXPECT_EQ(form->Caption(), kLayoutCaption);
   EXPECT_EQ(form->editor->AllLines(), Lines{});
 
@@ -112,7 +112,7 @@ TEST_P(FailedLoadTest, OpenKeepsTheTextTheCurrentFileAndTheTitle) {
   answers.push_back(FailingFile());
   WhileLoadsFail([&] { form.openButton->click(); });
   EXPECT_EQ(errors, Lines{GetParam().message});
-  EXPECT_EQ(csedit::CurrentFileName, root + "/Old.cs");
+  EXPECT_EQ(state->CurrentFileName(), root + "/Old.cs");
   EXPECT_EQ(form.Caption(), root + "/Old.cs");
   EXPECT_EQ(form.editor->AllLines(), (Lines{"class Old {}", "// typed"}));
 
@@ -130,7 +130,7 @@ TEST_P(FailedLoadTest, OpenKeepsTheTextTheCurrentFileAndTheTitle) {
 TEST_P(FailedLoadTest, ReencodingKeepsTheText) {
   csedit::MainWindow& form = Start();
   form.editor->LinesAdd("typed");
-  csedit::CurrentFileName = FailingFile();
+  state->SetCurrentFileName(FailingFile());
   WhileLoadsFail([&] { form.reencodeButton->click(); });
   EXPECT_EQ(errors, Lines{GetParam().message});
   EXPECT_EQ(form.editor->AllLines(), Lines{"typed"});

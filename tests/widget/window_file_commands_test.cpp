@@ -36,13 +36,13 @@ class FileCommandsTest : public testsupport::FormTest {
 };
 
 TEST_F(FileCommandsTest, DialogsHaveTheirTitlesFilterAndExtension) {
-  csedit::MainWindow& form = Start();
-  EXPECT_EQ(form.openDialog->Title.toStdString(), "Open existing file");
-  EXPECT_EQ(form.saveDialog->Title.toStdString(), "Save file as");
-  EXPECT_EQ(form.openDialog->Filter.toStdString(), "Файлы C# (*.cs)|*.cs");
-  EXPECT_EQ(form.saveDialog->Filter, form.openDialog->Filter);
-  EXPECT_TRUE(form.openDialog->DefaultExt.isEmpty());
-  EXPECT_EQ(form.saveDialog->DefaultExt.toStdString(), ".cs");
+  Start();
+  EXPECT_EQ(services->dialogs.open.Title.toStdString(), "Open existing file");
+  EXPECT_EQ(services->dialogs.save.Title.toStdString(), "Save file as");
+  EXPECT_EQ(services->dialogs.open.Filter.toStdString(), "Файлы C# (*.cs)|*.cs");
+  EXPECT_EQ(services->dialogs.save.Filter, services->dialogs.open.Filter);
+  EXPECT_TRUE(services->dialogs.open.DefaultExt.isEmpty());
+  EXPECT_EQ(services->dialogs.save.DefaultExt.toStdString(), ".cs");
 }
 
 TEST_F(FileCommandsTest, OpenConfirmedShowsTheFileAndEntersItsFolder) {
@@ -50,7 +50,7 @@ TEST_F(FileCommandsTest, OpenConfirmedShowsTheFileAndEntersItsFolder) {
   answers.push_back(root + "/Src/Hello.cs");
   form.openButton->click();
   EXPECT_EQ(dialogTitles, Lines{"Open existing file"});
-  EXPECT_EQ(csedit::CurrentFileName, root + "/Src/Hello.cs");
+  EXPECT_EQ(state->CurrentFileName(), root + "/Src/Hello.cs");
   EXPECT_EQ(form.Caption(), root + "/Src/Hello.cs");
   EXPECT_EQ(form.editor->AllLines(), Lines{"class Hello {}"});
   EXPECT_EQ(Cwd(), root + "/Src");
@@ -62,7 +62,7 @@ TEST_F(FileCommandsTest, OpenCancelledWithoutANameEntersTheRoot) {
   form.editor->LinesAdd("typed");
   answers.push_back(std::nullopt);
   form.openButton->click();
-  EXPECT_EQ(csedit::CurrentFileName, "");
+  EXPECT_EQ(state->CurrentFileName(), "");
   EXPECT_EQ(form.Caption(), kLayoutCaption);
   EXPECT_EQ(form.editor->AllLines(), Lines{"typed"});
   EXPECT_EQ(Cwd(), "/");
@@ -120,7 +120,7 @@ TEST_F(FileCommandsTest, OpenOfATypedNameThatDoesNotExist) {
   form.openButton->click();
   const std::string full = root + "/New";
   EXPECT_EQ(errors, Lines{"Unable to open file \"" + full + "\""});
-  EXPECT_EQ(csedit::CurrentFileName, full);
+  EXPECT_EQ(state->CurrentFileName(), full);
   EXPECT_EQ(form.Caption(), full);
   EXPECT_EQ(form.editor->AllLines(), Lines{"class Other {}"});
   EXPECT_EQ(Cwd(), root);  // the command ended before the folder step
@@ -133,7 +133,7 @@ TEST_F(FileCommandsTest, SaveWithANameAsksNothingAndKeepsTitleAndFolder) {
   csedit::MainWindow& form = Start({"Other.cs"});
   platform::ChangeDirectory(root + "/Src");
   form.editor->LinesAdd("// added");
-  csedit::CurrentFileName = root + "/Other.cs";
+  state->SetCurrentFileName(root + "/Other.cs");
   form.saveButton->click();
   EXPECT_TRUE(dialogTitles.empty());
   EXPECT_EQ(ReadBytes(root + "/Other.cs"), "class Other {}\r\n// added\r\n");
@@ -147,7 +147,7 @@ TEST_F(FileCommandsTest, SaveWithoutANameAsksAndAddsTheExtension) {
   answers.push_back("Hello");
   form.saveButton->click();
   EXPECT_EQ(dialogTitles, Lines{"Save file as"});
-  EXPECT_EQ(csedit::CurrentFileName, root + "/Hello.cs");
+  EXPECT_EQ(state->CurrentFileName(), root + "/Hello.cs");
   EXPECT_EQ(ReadBytes(root + "/Hello.cs"), "class Hello {}\r\n");
   EXPECT_EQ(form.Caption(), kLayoutCaption);
 }
@@ -157,7 +157,7 @@ TEST_F(FileCommandsTest, SaveWithoutANameCancelledWritesNothing) {
   form.editor->LinesAdd("text");
   answers.push_back(std::nullopt);
   form.saveButton->click();
-  EXPECT_EQ(csedit::CurrentFileName, "");
+  EXPECT_EQ(state->CurrentFileName(), "");
   EXPECT_TRUE(errors.empty());
   EXPECT_FALSE(std::filesystem::exists(root + "/.cs"));
 }
@@ -166,7 +166,7 @@ TEST_F(FileCommandsTest, SaveAsCancelledChangesNothing) {
   csedit::MainWindow& form = Start({"Other.cs"});
   answers.push_back(std::nullopt);
   form.saveAsButton->click();
-  EXPECT_EQ(csedit::CurrentFileName, root + "/Other.cs");  // as resolved at start
+  EXPECT_EQ(state->CurrentFileName(), root + "/Other.cs");  // as resolved at start
   EXPECT_EQ(ReadBytes(root + "/Other.cs"), "class Other {}\n");
 }
 
@@ -174,7 +174,7 @@ TEST_F(FileCommandsTest, SaveAsReplacesAnExistingFileWithoutAQuestion) {
   csedit::MainWindow& form = Start({"Other.cs"});
   answers.push_back(root + "/Src/Hello.cs");
   form.saveAsButton->click();
-  EXPECT_EQ(csedit::CurrentFileName, root + "/Src/Hello.cs");
+  EXPECT_EQ(state->CurrentFileName(), root + "/Src/Hello.cs");
   EXPECT_EQ(ReadBytes(root + "/Src/Hello.cs"), "class Other {}\r\n");
   EXPECT_EQ(form.Caption(), "Other.cs");
   EXPECT_TRUE(errors.empty());
@@ -187,7 +187,7 @@ TEST_F(FileCommandsTest, SaveAsIntoAFolderThatRefusesWriting) {
   answers.push_back("/proc/Hello.cs");
   form.saveAsButton->click();
   EXPECT_EQ(errors, Lines{"Unable to create file \"/proc/Hello.cs\""});
-  EXPECT_EQ(csedit::CurrentFileName, "/proc/Hello.cs");
+  EXPECT_EQ(state->CurrentFileName(), "/proc/Hello.cs");
   form.saveButton->click();  // a later save tries the same name without a dialog
   EXPECT_EQ(errors.size(), 2u);
   EXPECT_EQ(dialogTitles.size(), 1u);

@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "core/files/cp1251.h"
-#include "core/files/long_work.h"
 #include "support/form_fixture.h"
 #include "support/temp_dir.h"
 #include "ui/busy_window.h"
@@ -52,11 +51,7 @@ class LongWorkTest : public testsupport::FormTest {
   void SetUp() override {
     FormTest::SetUp();
     root = std::filesystem::canonical(dir.path()).string();
-    frameBefore = csedit::SetLongWorkFrame(std::chrono::milliseconds(0));
-  }
-  void TearDown() override {
-    csedit::SetLongWorkFrame(frameBefore);
-    FormTest::TearDown();
+    longWorkFrame = std::chrono::milliseconds(0);
   }
 
   // Runs the command while a zero-interval timer notes every turn of the
@@ -85,7 +80,6 @@ class LongWorkTest : public testsupport::FormTest {
 
   TempDir dir;
   std::string root;
-  std::chrono::milliseconds frameBefore{};
 };
 
 TEST_F(LongWorkTest, ReencodingKeepsTheWindowTurningShowsItIsBusyAndKeepsKeysUntilDone) {
@@ -136,7 +130,7 @@ TEST_F(LongWorkTest, OpeningAndSavingKeepTheWindowTurningAndShowItIsBusy) {
          form.openButton->click();
        }},
       {"save", [&] {
-         csedit::CurrentFileName = root + "/Saved.cs";
+         state->SetCurrentFileName(root + "/Saved.cs");
          form.saveButton->click();
        }},
   };
@@ -155,7 +149,7 @@ TEST_F(LongWorkTest, OpeningAndSavingKeepTheWindowTurningAndShowItIsBusy) {
 // Reserving the room of a large text is one step that stops the window: it
 // shows that it is busy, and paints, before it, even when no frame has passed.
 TEST_F(LongWorkTest, ALargeLoadShowsItIsBusyBeforeReservingItsRoom) {
-  csedit::SetLongWorkFrame(std::chrono::hours(1));
+  longWorkFrame = std::chrono::hours(1);
   WriteBytes(root + "/Large.cs", std::string(20u << 20, 'x'));
   csedit::MainWindow& form = Start();
   form.statusBar->SetSimpleText(kCompileLine);
@@ -171,7 +165,7 @@ TEST_F(LongWorkTest, ALargeLoadShowsItIsBusyBeforeReservingItsRoom) {
 TEST_F(LongWorkTest, AFailedReadLeavesTheWindowAsBefore) {
   csedit::MainWindow& form = Start();
   form.statusBar->SetSimpleText(kCompileLine);
-  csedit::CurrentFileName = root + "/Missing.cs";
+  state->SetCurrentFileName(root + "/Missing.cs");
   form.reencodeButton->click();
   EXPECT_EQ(errors.size(), 1u);
   ExpectQuietAgain(form);

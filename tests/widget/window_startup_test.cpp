@@ -31,13 +31,6 @@ class StartupTest : public testsupport::FormTest {
   TempDir dir;
 };
 
-TEST_F(StartupTest, ProgramStateIsFixedAtStart) {
-  Start();
-  EXPECT_EQ(csedit::PlatformMode, csedit::BuiltPlatformMode());
-  EXPECT_EQ(csedit::PathSeparator, csedit::PlatformMode == csedit::Mode::Win ? "\\" : "/");
-  EXPECT_EQ(csedit::ProgramPath, "/usr/local/bin/csedit");
-}
-
 struct StartCase {
   const char* name;
   std::vector<std::string> arguments;
@@ -55,7 +48,7 @@ TEST_P(StartupCases, TitleNameAndLines) {
   const std::string startFolder = platform::CurrentDirectory();
   csedit::MainWindow& form = Start(c.arguments);
   // Resolved against the start folder, so that it keeps naming the same file.
-  EXPECT_EQ(csedit::CurrentFileName, c.currentFileName.empty() ? "" : startFolder + "/" + c.currentFileName);
+  EXPECT_EQ(state->CurrentFileName(), c.currentFileName.empty() ? "" : startFolder + "/" + c.currentFileName);
   EXPECT_EQ(form.Caption(), c.title);
   EXPECT_EQ(form.editor->AllLines(), c.lines);
   EXPECT_TRUE(errors.empty()) << errors.front();

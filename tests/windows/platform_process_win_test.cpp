@@ -169,7 +169,7 @@ class MissingProgram : public ChildTest, public ::testing::WithParamInterface<Mi
 // also when the command interpreter would have started in its place.
 TEST_P(MissingProgram, FailsToExecuteWithTheSystemsNumber) {
   const MissingCase& c = GetParam();
-  csedit::ProcessRunner runner(csedit::ProcessOption::NewConsole);
+  csedit::SystemProcessRunner runner(csedit::ProcessOption::NewConsole);
   runner.CommandLine = c.commandLine;
   try {
     runner.Execute(c.use);
@@ -198,21 +198,20 @@ INSTANTIATE_TEST_SUITE_P(
 // The runner as the compile command drives it: started, waited for with a
 // bounded waiter, and its success known from the status.
 TEST_F(ChildTest, RunnerWaitsAndKnowsSuccess) {
-  csedit::ProcessWaiter previous = csedit::SetProcessWaiter([](const std::function<bool()>& running) {
+  const csedit::ProcessWaiter boundedWait = [](const std::function<bool()>& running) {
     testsupport::Waiting waiting("the runner's program to end");
     auto deadline = ::GetTickCount64() + kChildLimitMs;
     while (running() && ::GetTickCount64() < deadline) ::Sleep(20);
-  });
+  };
   for (int status : {0, 3}) {
     ScopedVariable exitWith(L"CSEDIT_CHILD_STATUS", std::to_string(status));
-    csedit::ProcessRunner runner(csedit::ProcessOption::NewConsole);
+    csedit::SystemProcessRunner runner(csedit::ProcessOption::NewConsole, boundedWait);
     runner.CommandLine = ChildProgramName() + " Hello.cs";
     runner.Execute();
     runner.WaitOnExit();
     ASSERT_FALSE(runner.Running()) << "the child did not end within " << kChildLimitMs << " ms";
     EXPECT_EQ(runner.Succeeded(), status == 0) << "status " << status;
   }
-  csedit::SetProcessWaiter(std::move(previous));
 }
 
 }  // namespace

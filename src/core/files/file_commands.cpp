@@ -1,18 +1,21 @@
 // SPDX-FileCopyrightText: 2026 csedit developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The open, save, save-as and re-encoding commands on the window's lines.
+// The open, save, save-as and re-encoding commands, and the file named at
+// start, on the program state and the window's lines.
 #include "core/files/file_commands.h"
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "core/program/errors.h"
-#include "core/program/program_state.h"
 #include "core/program/working_folder.h"
 #include "core/files/cp1251.h"
 #include "core/files/long_work.h"
 #include "core/files/text_file.h"
 #include "platform/file_io.h"
 #include "platform/path_parts.h"
+#include "platform/working_directory.h"
 
 namespace csedit {
 namespace {
@@ -62,53 +65,83 @@ class Cp1251Lines : public LineStore {
   std::size_t utf8Size_;
 };
 
+// Reads the whole file into the lines, as long work.
+void LoadFile(const ProgramState& state, LineStore& lines, const std::string& fileName) {
+  const LongWork work = state.StartLongWork();
+  LoadEditorLines(lines, fileName);
+}
+
 }  // namespace
+
+// The name is resolved once, here: the commands enter other folders later,
+// and the file must stay the one that was named. The title keeps the name as
+// it was typed. A name with no file behind it (or a folder) silently becomes
+// the current file: that is how a new file is begun. A file that exists but
+// cannot be loaded is reported, and does not become the current file, so
+// that no save writes the editor's text over it.
+void OpenStartFile(ProgramState& state, FileHost& host) {
+  const std::string named = state.Arguments().Argument(1);
+  const std::string fileName = platform::FullPath(named);
+  try {
+    LoadFile(state, host.Lines(), fileName);
+  } catch (...) {
+    if (platform::IsExistingFile(fileName)) throw;
+    state.SetCurrentFileName(fileName);
+    return;
+  }
+  state.SetCurrentFileName(fileName);
+  host.SetCaption(named);
+}
 
 // A name with no file behind it (or only a folder) is how a new file is
 // begun: it becomes the current file although nothing could be read. A file
 // that exists but cannot be read whole keeps the name and the text as they
 // were, so that no save writes over it.
-void OpenCommand(FileHost& host) {
-  std::string chosen;
-  if (host.ExecuteOpenDialog(chosen)) {
+void OpenCommand(ProgramState& state, FileHost& host) {
+  if (const std::optional<std::string> chosen = state.ChooseFile(FileDialogKind::Open)) {
     try {
-      LoadEditorLines(host.Lines(), chosen);
+      LoadFile(state, host.Lines(), *chosen);
     } catch (...) {
-      if (!platform::IsExistingFile(chosen)) {
-        CurrentFileName = chosen;
-        host.SetCaption(CurrentFileName);
+      if (!platform::IsExistingFile(*chosen)) {
+        state.SetCurrentFileName(*chosen);
+        host.SetCaption(*chosen);
       }
       throw;
     }
-    CurrentFileName = chosen;
-    host.SetCaption(CurrentFileName);
+    state.SetCurrentFileName(*chosen);
+    host.SetCaption(*chosen);
   }
   // Confirmed or not, the file's folder becomes the working directory.
-  EnterDirectory(platform::DirectoryPart(CurrentFileName) + PathSeparator);
+  EnterDirectory(platform::DirectoryPart(state.CurrentFileName()) + std::string(state.PathSeparator()));
 }
 
-void SaveAsCommand(FileHost& host) {
-  std::string chosen;
-  if (!host.ExecuteSaveDialog(chosen)) return;
-  CurrentFileName = chosen;
-  SaveEditorLines(host.Lines(), CurrentFileName);
+void SaveCurrentFile(const ProgramState& state, LineStore& lines) {
+  const LongWork work = state.StartLongWork();
+  SaveEditorLines(lines, state.CurrentFileName());
 }
 
-void SaveCommand(FileHost& host) {
-  if (CurrentFileName.empty()) {
-    SaveAsCommand(host);
+void SaveAsCommand(ProgramState& state, FileHost& host) {
+  std::optional<std::string> chosen = state.ChooseFile(FileDialogKind::Save);
+  if (!chosen) return;
+  state.SetCurrentFileName(std::move(*chosen));
+  SaveCurrentFile(state, host.Lines());
+}
+
+void SaveCommand(ProgramState& state, FileHost& host) {
+  if (state.CurrentFileName().empty()) {
+    SaveAsCommand(state, host);
     return;
   }
-  SaveEditorLines(host.Lines(), CurrentFileName);
+  SaveCurrentFile(state, host.Lines());
 }
 
-void ReencodeCommand(FileHost& host) {
+void ReencodeCommand(ProgramState& state, FileHost& host) {
   // Read and converted piece by piece: no copy of the whole text besides the
   // editor's, and the window keeps painting while a large file goes through.
   // A file that cannot be read whole leaves the text as it was.
-  LongWork work;
-  Cp1251Lines converted(host.Lines(), Utf8SizeOfCp1251File(CurrentFileName));
-  LoadEditorLines(converted, CurrentFileName);
+  const LongWork work = state.StartLongWork();
+  Cp1251Lines converted(host.Lines(), Utf8SizeOfCp1251File(state.CurrentFileName()));
+  LoadEditorLines(converted, state.CurrentFileName());
 }
 
 }  // namespace csedit

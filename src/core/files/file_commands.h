@@ -1,26 +1,34 @@
 // SPDX-FileCopyrightText: 2026 csedit developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The open, save, save-as and re-encoding commands.
+// The open, save, save-as and re-encoding commands, and the file named at
+// start, on the program state and what the window shows.
 #include <string>
 
 #include "core/files/line_store.h"
+#include "core/program/program_state.h"
 
 namespace csedit {
 
+// What the file commands show in the window.
 class FileHost {
  public:
   virtual ~FileHost() = default;
+  // The editor's lines.
   virtual LineStore& Lines() = 0;
-  // Show the dialog; true when confirmed, with the chosen full path.
-  virtual bool ExecuteOpenDialog(std::string& fileName) = 0;
-  virtual bool ExecuteSaveDialog(std::string& fileName) = 0;
+  // The window's caption.
   virtual void SetCaption(const std::string& caption) = 0;
 };
 
-void OpenCommand(FileHost& host);          // openButton
-void SaveCommand(FileHost& host);          // saveButton
-void SaveAsCommand(FileHost& host);        // saveAsButton
-void ReencodeCommand(FileHost& host);      // reencodeButton: CP1251toUTF8
+// The file named on the command line (argument 1), whole or not at all.
+void OpenStartFile(ProgramState& state, FileHost& host);
+
+void OpenCommand(ProgramState& state, FileHost& host);      // openButton
+void SaveCommand(ProgramState& state, FileHost& host);      // saveButton
+void SaveAsCommand(ProgramState& state, FileHost& host);    // saveAsButton
+void ReencodeCommand(ProgramState& state, FileHost& host);  // reencodeButton: CP1251toUTF8
+
+// Writes the lines to the current file, as long work (raises on failure).
+void SaveCurrentFile(const ProgramState& state, LineStore& lines);
 
 }  // namespace csedit

@@ -3,74 +3,46 @@
 // The window's turns during long file work, about once a frame.
 #include "core/files/long_work.h"
 
-#include <chrono>
-#include <utility>
-
 namespace csedit {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A frame at 60 Hz.
-constexpr auto kFrame = std::chrono::milliseconds(16);
-
-struct State {
-  LongWorkHooks hooks;
-  std::chrono::milliseconds frame = kFrame;
-  int depth = 0;       // LongWork objects alive
-  bool busy = false;   // begin was called for the outermost work
-  Clock::time_point lastTurn;
-};
-
-State& Current() {
-  static State state;
-  return state;
-}
+// This thread's outermost long work while one lives; set and cleared only by
+// that work's own construction and destruction.
+thread_local LongWork* tInProgress = nullptr;
 
 }  // namespace
 
-LongWorkHooks SetLongWorkHooks(LongWorkHooks hooks) {
-  return std::exchange(Current().hooks, std::move(hooks));
-}
-
-std::chrono::milliseconds SetLongWorkFrame(std::chrono::milliseconds frame) {
-  return std::exchange(Current().frame, frame);
-}
-
-LongWork::LongWork() {
-  State& state = Current();
-  if (state.depth++ == 0) state.lastTurn = Clock::now();
+LongWork::LongWork(const LongWorkHooks& hooks) : hooks_(hooks), outermost_(tInProgress == nullptr) {
+  if (!outermost_) return;
+  tInProgress = this;
+  lastTurn_ = Clock::now();
 }
 
 LongWork::~LongWork() {
-  State& state = Current();
-  if (--state.depth > 0 || !state.busy) return;
-  state.busy = false;
-  if (state.hooks.end) state.hooks.end();
+  if (!outermost_) return;
+  tInProgress = nullptr;
+  if (busy_ && hooks_.end) hooks_.end();
 }
 
-namespace {
-
-void ShowBusyAndPaint(State& state) {
-  if (!state.busy) {
-    state.busy = true;
-    if (state.hooks.begin) state.hooks.begin();
+void LongWork::ShowBusyAndPaint() {
+  if (!busy_) {
+    busy_ = true;
+    if (hooks_.begin) hooks_.begin();
   }
-  if (state.hooks.pause) state.hooks.pause();
-  state.lastTurn = Clock::now();
+  if (hooks_.pause) hooks_.pause();
+  lastTurn_ = Clock::now();
 }
-
-}  // namespace
 
 void LongWork::GiveWindowItsTurn() {
-  State& state = Current();
-  if (state.depth == 0 || Clock::now() - state.lastTurn < state.frame) return;
-  ShowBusyAndPaint(state);
+  LongWork* work = tInProgress;
+  if (work == nullptr || Clock::now() - work->lastTurn_ < work->hooks_.frame) return;
+  work->ShowBusyAndPaint();
 }
 
 void LongWork::BeforeLongStep() {
-  State& state = Current();
-  if (state.depth > 0) ShowBusyAndPaint(state);
+  if (LongWork* work = tInProgress) work->ShowBusyAndPaint();
 }
 
 }  // namespace csedit

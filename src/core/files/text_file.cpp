@@ -64,7 +64,6 @@ void LoadEditorLines(LineStore& editor, const std::string& fileName) {
   LineBreakNormalizer normalizer;
   std::string piece;
   piece.reserve(blockSize);
-  LongWork work;
   LoadTransaction load(editor, static_cast<std::size_t>(file.Size()));
   for (;;) {
     long long got = file.Read(block.get(), blockSize);
@@ -84,7 +83,6 @@ void LoadEditorLines(LineStore& editor, const std::string& fileName) {
 void SaveEditorLines(LineStore& editor, const std::string& fileName) {
   platform::ReplacingOutputFile file;
   if (!file.Create(fileName)) throw EFCreateError(UnableToCreateMessage(fileName));
-  LongWork work;
   {
     BlockWriter writer(file, editor.JoinedBytes().size());
     WriteLinesCrLf(editor.JoinedBytes(), editor.HasLines(), editor.EditedLines(), writer);

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 csedit developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Reading a file into the editor's lines and writing them back.
+// Reading a file into the editor's lines and writing them back; inside long
+// work (long_work.h) both give the window its turn between pieces.
 #include <string>
 
 #include "core/files/line_store.h"

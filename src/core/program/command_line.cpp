@@ -10,16 +10,6 @@
 namespace csedit {
 namespace {
 
-struct Arguments {
-  std::string executable;
-  std::vector<std::string> items;  // items[0] is argument 1
-};
-
-Arguments& TheArguments() {
-  static Arguments arguments;
-  return arguments;
-}
-
 bool IsSeparator(char c) {
   auto code = static_cast<unsigned char>(c);
   return code >= 1 && code <= 32;
@@ -56,21 +46,13 @@ std::vector<std::string> SplitCommandLine(std::string_view text) {
   return items;
 }
 
-void SetArguments(std::string executablePath, std::vector<std::string> arguments) {
-  TheArguments().executable = std::move(executablePath);
-  TheArguments().items = std::move(arguments);
+std::string ProgramArguments::Argument(int n) const {
+  if (n == 0) return executable_;
+  if (n < 0 || static_cast<std::size_t>(n) > items_.size()) return {};
+  return items_[static_cast<std::size_t>(n) - 1];
 }
 
-std::string Argument(int n) {
-  const Arguments& arguments = TheArguments();
-  if (n == 0) return arguments.executable;
-  if (n < 0 || static_cast<std::size_t>(n) > arguments.items.size()) return {};
-  return arguments.items[static_cast<std::size_t>(n) - 1];
-}
-
-int ArgumentCount() { return static_cast<int>(TheArguments().items.size()); }
-
-void InitArguments(int argc, char** argv) {
+ProgramArguments ReadArguments(int argc, char** argv) {
   std::vector<std::string> items;
   if (std::optional<std::string> whole = platform::WholeCommandLine()) {
     items = SplitCommandLine(*whole);
@@ -80,7 +62,7 @@ void InitArguments(int argc, char** argv) {
   }
   std::string executable = platform::ExecutablePath();
   if (executable.empty() && argc > 0) executable = argv[0];
-  SetArguments(std::move(executable), std::move(items));
+  return ProgramArguments(std::move(executable), std::move(items));
 }
 
 }  // namespace csedit

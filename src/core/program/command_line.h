@@ -4,6 +4,7 @@
 // The program's arguments.
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace csedit {
@@ -15,16 +16,26 @@ namespace csedit {
 // Works on UTF-8 text (multi-byte characters are never separators).
 std::vector<std::string> SplitCommandLine(std::string_view commandLine);
 
-// Sets the arguments: argument 0 is the executable's full path, the others
-// are the items after the program's own name.
-void SetArguments(std::string executablePath, std::vector<std::string> arguments);
+// The program's arguments: argument 0 is the executable's full path, the
+// others are the items after the program's own name.
+class ProgramArguments {
+ public:
+  ProgramArguments() = default;
+  ProgramArguments(std::string executablePath, std::vector<std::string> items)
+      : executable_(std::move(executablePath)), items_(std::move(items)) {}
 
-// Argument n; the empty string beyond the last one.
-std::string Argument(int n);
-int ArgumentCount();
+  // Argument n; the empty string beyond the last one.
+  std::string Argument(int n) const;
+  // The items after the program's own name.
+  int Count() const { return static_cast<int>(items_.size()); }
 
-// Reads the arguments of this process: on Windows from the command line as
-// one text (split by the rule above), elsewhere as the system delivers them.
-void InitArguments(int argc, char** argv);
+ private:
+  std::string executable_;
+  std::vector<std::string> items_;  // items_[0] is argument 1
+};
+
+// The arguments of this process: on Windows from the command line as one
+// text (split by the rule above), elsewhere as the system delivers them.
+ProgramArguments ReadArguments(int argc, char** argv);
 
 }  // namespace csedit

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 csedit developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Catching a handler's error and handing its message to the reporter in force.
+// Catching a handler's error and handing its message to the reporter given.
 #include "core/program/error_report.h"
 
 #include <QCoreApplication>
@@ -10,19 +10,6 @@
 #include "core/program/errors.h"
 
 namespace csedit {
-namespace {
-
-ErrorReporter& Reporter() {
-  static ErrorReporter reporter;
-  return reporter;
-}
-
-ErrorReporter& DefaultReporter() {
-  static ErrorReporter reporter;
-  return reporter;
-}
-
-}  // namespace
 
 std::string ErrorDialogText(const std::string& message) {
   std::string text = message;
@@ -39,32 +26,21 @@ std::string ErrorDialogTitle(const std::string& executablePath) {
   return name;
 }
 
-void ShowError(const std::string& message) {
-  if (Reporter()) {
-    Reporter()(message);
-  } else if (DefaultReporter()) {
-    DefaultReporter()(message);
+void ReportError(const ErrorReporter& reporter, const std::string& message) {
+  if (reporter) {
+    reporter(message);
   } else {
-    // No window to show it in: a program without the window layer.
     std::fprintf(stderr, "%s\n", message.c_str());
   }
 }
 
-ErrorReporter SetErrorReporter(ErrorReporter reporter) {
-  ErrorReporter old = std::move(Reporter());
-  Reporter() = std::move(reporter);
-  return old;
-}
-
-void SetDefaultErrorReporter(ErrorReporter reporter) { DefaultReporter() = std::move(reporter); }
-
-void RunGuarded(const std::function<void()>& handler) {
+void RunGuarded(const ErrorReporter& reporter, const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::bad_alloc&) {
-    ShowError(OutOfMemoryMessage());
+    ReportError(reporter, OutOfMemoryMessage());
   } catch (const std::exception& error) {
-    ShowError(error.what());
+    ReportError(reporter, error.what());
   }
 }
 

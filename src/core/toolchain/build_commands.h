@@ -2,32 +2,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The compile and run commands and the build-and-run script commands, in the
-// platform mode in force (PlatformMode). Each one first enters the directory
-// part of CurrentFileName (left as it is when that is empty) and stays there;
+// program state's platform mode. Each one first enters the directory part of
+// the current file's name (left as it is when that is empty) and stays there;
 // the programs started inherit it.
 #include <string>
 
 #include "core/program/errors.h"
+#include "core/program/program_state.h"
 #include "core/toolchain/build_host.h"
 
 namespace csedit {
 
-// Compile: save, show the compiler's command line, start it on the main
+// Compile: save, show the compiler's command line, start it on the console
 // runner and wait for its end.
-void CompileConsoleCommand(BuildHost& host);     // compileConsoleButton
-void CompileWindowCommand(BuildHost& host);      // compileWindowButton
+void CompileConsoleCommand(ProgramState& state, BuildHost& host);   // compileConsoleButton
+void CompileWindowCommand(ProgramState& state, BuildHost& host);    // compileWindowButton
 // Run: show the program's command line and start it without waiting (the
-// main runner; the window runner, with no console, for a window program
+// console runner; the window runner, with no console, for a window program
 // under mono).
-void RunProgramCommand(BuildHost& host);         // runConsoleButton
-void RunWindowProgramCommand(BuildHost& host);   // runWindowButton
+void RunProgramCommand(ProgramState& state, BuildHost& host);       // runConsoleButton
+void RunWindowProgramCommand(ProgramState& state, BuildHost& host); // runWindowButton
 // Compile, then run only when the compiler succeeded.
-void CompileThenRunCommand(BuildHost& host);     // compileThenRunButton
+void CompileThenRunCommand(ProgramState& state, BuildHost& host);   // compileThenRunButton
 // Scripts: save, enter the directory again, set the caption to the name part,
 // write compile_run.bat or compile_run.sh into the working directory and
 // start it on the script runner.
-void ConsoleScriptCommand(BuildHost& host);      // consoleScriptButton
-void WindowScriptCommand(BuildHost& host);       // windowScriptButton
+void ConsoleScriptCommand(ProgramState& state, BuildHost& host);    // consoleScriptButton
+void WindowScriptCommand(ProgramState& state, BuildHost& host);     // windowScriptButton
 
 // A file name that a script cannot carry: unquoted, the command interpreter
 // would act on it, or a batch file cannot hold it in the console's code page;

@@ -1,18 +1,15 @@
 // SPDX-FileCopyrightText: 2026 csedit developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The process runner on the platform layer's processes.
+// The runner of the system's processes, on the platform layer.
 #include "core/toolchain/process_runner.h"
+
+#include <utility>
 
 #include "core/program/errors.h"
 #include "platform/process.h"
 
 namespace csedit {
 namespace {
-
-ProcessWaiter& Waiter() {
-  static ProcessWaiter waiter;
-  return waiter;
-}
 
 platform::ConsoleWindow ConsoleOf(ProcessOption option, ConsoleUse use) {
   if (option == ProcessOption::NoConsole || use == ConsoleUse::Hidden) return platform::ConsoleWindow::None;
@@ -22,7 +19,7 @@ platform::ConsoleWindow ConsoleOf(ProcessOption option, ConsoleUse use) {
 
 }  // namespace
 
-struct ProcessRunner::Impl {
+struct SystemProcessRunner::Impl {
   platform::Process process;
 };
 
@@ -36,33 +33,28 @@ std::string NoTerminalEmulatorMessage(const std::string& commandLine) {
          "package xterm (or gnome-terminal, konsole, xfce4-terminal).";
 }
 
-ProcessRunner::ProcessRunner(ProcessOption option) : option_(option), impl_(new Impl) {}
-ProcessRunner::~ProcessRunner() = default;
+SystemProcessRunner::SystemProcessRunner(ProcessOption option, ProcessWaiter waiter)
+    : option_(option), waiter_(std::move(waiter)), impl_(new Impl) {}
+SystemProcessRunner::~SystemProcessRunner() = default;
 
-void ProcessRunner::Execute(ConsoleUse use) {
+void SystemProcessRunner::Start(ConsoleUse use) {
   int error = impl_->process.Start(CommandLine, ConsoleOf(option_, use));
   if (error == platform::kNoTerminalEmulator) throw EProcess(NoTerminalEmulatorMessage(CommandLine));
   if (error != 0) throw EProcess(FailedToExecuteMessage(CommandLine, error));
 }
 
-void ProcessRunner::WaitOnExit() {
+void SystemProcessRunner::WaitOnExit() {
   platform::Process& process = impl_->process;
   if (!process.Running()) return;
-  if (!Waiter()) {
+  if (!waiter_) {
     process.WaitFor(-1);
     return;
   }
-  Waiter()([&process] { return process.Running(); });
+  waiter_([&process] { return process.Running(); });
 }
 
-ProcessWaiter SetProcessWaiter(ProcessWaiter waiter) {
-  ProcessWaiter old = std::move(Waiter());
-  Waiter() = std::move(waiter);
-  return old;
-}
+bool SystemProcessRunner::Running() { return impl_->process.Running(); }
 
-bool ProcessRunner::Running() { return impl_->process.Running(); }
-
-bool ProcessRunner::Succeeded() { return impl_->process.ExitStatus() == 0; }
+bool SystemProcessRunner::Succeeded() { return impl_->process.ExitStatus() == 0; }
 
 }  // namespace csedit

@@ -29,20 +29,20 @@ std::wstring Variable(const wchar_t* name) {
   return length > 0 && length < 4096 ? std::wstring(buffer, length) : std::wstring();
 }
 
-void Record(const std::wstring& file) {
+void Record(const std::wstring& file, const csedit::ProgramArguments& arguments) {
   std::ofstream out(std::filesystem::path(file), std::ios::binary | std::ios::trunc);
   out << platform::CurrentDirectory() << '\n';
   out << (::GetConsoleWindow() != nullptr ? "console" : "no console") << '\n';
   out << platform::ToUtf8(::GetCommandLineW()) << '\n';
-  for (int i = 1; i <= csedit::ArgumentCount(); ++i) out << csedit::Argument(i) << '\n';
+  for (int i = 1; i <= arguments.Count(); ++i) out << arguments.Argument(i) << '\n';
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  csedit::InitArguments(argc, argv);
+  const csedit::ProgramArguments arguments = csedit::ReadArguments(argc, argv);
   std::wstring record = Variable(L"CSEDIT_CHILD_RECORD");
-  if (!record.empty()) Record(record);
+  if (!record.empty()) Record(record, arguments);
   std::wstring status = Variable(L"CSEDIT_CHILD_STATUS");
   return status.empty() ? 0 : std::wcstol(status.c_str(), nullptr, 10);
 }
