@@ -21,6 +21,9 @@ target_compile_options(csedit_warnings INTERFACE
   -Wmissing-declarations
   # GCC's own: a condition tested twice, a logical operator meant as a bitwise one.
   "$<$<CXX_COMPILER_ID:GNU>:-Wduplicated-cond;-Wlogical-op>"
+  # GCC 12 at -O3 warns of an overlapping copy inside libstdc++ for
+  # "text" + std::string: a known false alarm of that version, not a fault of the code.
+  "$<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>,$<CONFIG:Release>>:-Wno-restrict>"
   # A function that falls off its end without a value is never meant.
   -Werror=return-type
   $<$<BOOL:${CSEDIT_WERROR}>:-Werror>)

@@ -7,22 +7,22 @@
 # (tools/windows-test.sh). Each build is a preset of CMakePresets.json, in
 # build/<preset>.
 #
-# With CI=true (as .ci/run sets it) a compiler warning fails the Linux builds
-# (CSEDIT_WERROR): the tree's compiler is known there. The Windows build keeps
-# its warnings warnings.
+# With CI=true (as .ci/run sets it) a compiler warning fails every build
+# (CSEDIT_WERROR, passed on to tools/windows-test.sh): the compilers are
+# known there. Elsewhere warnings stay warnings.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc)"
 bash "$root/tools/install-deps.sh" test
 export QT_QPA_PLATFORM=offscreen
 cd "$root"  # where the presets are
-werror=OFF
-[ "${CI:-}" = true ] && werror=ON
+export CSEDIT_WERROR=OFF
+[ "${CI:-}" = true ] && CSEDIT_WERROR=ON
 
 build_and_test() {
   local preset="$1"
   echo "=== $preset: configure and build"
-  cmake --preset "$preset" -DCSEDIT_WERROR="$werror" >/dev/null
+  cmake --preset "$preset" -DCSEDIT_WERROR="$CSEDIT_WERROR" >/dev/null
   cmake --build --preset "$preset" -j"$jobs"
   echo "=== $preset: tests"
   ctest --preset "$preset" -j"$jobs"

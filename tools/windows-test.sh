@@ -10,7 +10,9 @@
 # Prints the time of each step.
 #
 # Environment: CSEDIT_JOBS (default 2); CSEDIT_WINEPREFIX (default: a prefix
-# inside the tree, made on the first run); the toolkit's own (tools/windows-sdk.sh).
+# inside the tree, made on the first run); CSEDIT_WERROR=ON makes compiler
+# warnings errors (tools/test.sh sets it in CI); the toolkit's own
+# (tools/windows-sdk.sh).
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -37,7 +39,8 @@ at_exit log_timings
 
 sdk_dir() { CSEDIT_WINSDK="$(bash "$root/tools/windows-sdk.sh" | tail -n1)"; export CSEDIT_WINSDK; }
 timed sdk sdk_dir
-timed configure cmake --preset windows-test -DCSEDIT_TEST_WINEPREFIX="$CSEDIT_WINEPREFIX" >/dev/null
+timed configure cmake --preset windows-test -DCSEDIT_TEST_WINEPREFIX="$CSEDIT_WINEPREFIX" \
+  -DCSEDIT_WERROR="${CSEDIT_WERROR:-OFF}" >/dev/null
 timed csedit.exe cmake --build --preset windows-test --target csedit -j"$jobs"
 timed test-programs cmake --build --preset windows-test -j"$jobs"
 timed deploy cmake --install "$tree" --prefix "$tree/deploy" --strip >/dev/null
