@@ -240,8 +240,6 @@ bool WriteOneLine(const std::string& path, std::size_t size, std::uint64_t seed)
   return static_cast<bool>(out.flush());
 }
 
-}  // namespace
-
 // One file of the given size: C# text with LF or CR LF breaks, or C# text
 // with Russian comments in Windows-1251 (CR LF).
 int MakeOne(const std::string& path, std::size_t megabytes, const std::string& kind) {
@@ -258,6 +256,8 @@ int MakeOne(const std::string& path, std::size_t megabytes, const std::string& k
   }
   return 0;
 }
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 5 && std::string(argv[1]) == "--one") {

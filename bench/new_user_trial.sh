@@ -12,19 +12,14 @@
 set -euo pipefail
 csedit=$1 file=$2 out=$3 pause=${4:-10}
 mkdir -p "$out"
+source "$(dirname "${BASH_SOURCE[0]}")/../tools/test-common.sh"
 
-number_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$number_file" 2>/dev/null &
-xvfb=$!
-cleanup() {
-  [[ -n ${program:-} ]] && kill "$program" 2>/dev/null
-  kill "$xvfb" 2>/dev/null
-  wait 2>/dev/null || true
-  rm -f "$number_file"
-}
-trap cleanup EXIT
-for _ in $(seq 100); do [[ -s $number_file ]] && break; sleep 0.1; done
-export DISPLAY=:$(head -n1 "$number_file") QT_QPA_PLATFORM=xcb
+work=$(mktemp -d)
+at_exit rm -rf "$work"
+start_x_server "$work" 10 1920x1080x24
+export QT_QPA_PLATFORM=xcb
+program=""
+at_exit kill_named program
 
 start=$(date +%s.%N)
 state() {
@@ -37,10 +32,13 @@ say() { printf '%7.2f s  %s  (%s)\n' "$(echo "$(date +%s.%N) - $start" | bc)" "$
 
 "$csedit" "$file" 2>/dev/null &
 program=$!
-window=$(xdotool search --sync --onlyvisible --pid "$program" | head -n1)
+program_window() { xdotool search --onlyvisible --pid "$program" 2>/dev/null | head -n1; }
+has_window() { [ -n "$(program_window)" ]; }
+wait_for 120 "the window of $csedit" has_window
+window=$(program_window)
 say "window mapped"
 # No window manager: the keyboard focus is given by hand.
-xdotool windowfocus --sync "$window"
+timeout 20 xdotool windowfocus --sync "$window" || fail "the window took no focus within 20 s"
 sleep "$pause"
 import -window "$window" "$out/0-opened.png"
 say "opened"

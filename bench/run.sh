@@ -10,29 +10,21 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=$root/build/bench
+source "$root/tools/test-common.sh"
+build=$root/build/bench  # the binary folder of the preset bench
 data=$root/bench/data
 runs=${RUNS:-5}
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCSEDIT_BENCH=ON -DCSEDIT_TESTS=OFF >/dev/null
-nice -n 19 cmake --build "$build" -j2 --target bench_all
+(cd "$root" && cmake --preset bench >/dev/null && nice -n 19 cmake --build --preset bench -j2)
 
 mkdir -p "$data"
 "$build/bench/make_data" "$data"
 
 log=$build/bench.log
 : >"$log"
-# The X server picks a free display number itself and writes it to fd 3.
-number_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$number_file" >>"$log" 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true; rm -f "$number_file"' EXIT
-for _ in $(seq 100); do
-  [[ -s $number_file ]] && break
-  sleep 0.1
-done
-[[ -s $number_file ]] || { echo "bench: Xvfb gave no display number within 10 s" >&2; exit 1; }
-display=:$(head -n1 "$number_file")
+# The server's own messages are in build/bench/xvfb.log.
+start_x_server "$build" 10 1920x1080x24
+display=$DISPLAY
 
 huge_options=()
 [[ -n ${HUGE:-} ]] && huge_options=(--huge "$HUGE")

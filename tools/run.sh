@@ -5,6 +5,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/tools/install-deps.sh" run
-cmake -S "$root" -B "$root/build/release" -DCMAKE_BUILD_TYPE=Release -DCSEDIT_TESTS=OFF >/dev/null
-cmake --build "$root/build/release" --target csedit -j"$(nproc)"
+# The preset release (CMakePresets.json); in a subshell, so that the file
+# named stays relative to the caller's folder.
+(cd "$root" && cmake --preset release >/dev/null && cmake --build --preset release -j"$(nproc)")
 exec "$root/build/release/src/csedit" "$@"

@@ -4,30 +4,36 @@
 # Installs what is missing, then builds and runs every test: Qt 6 and Qt 5
 # builds, the packaging checks of the Qt 6 build (tools/check-packaging.sh),
 # the sanitizer build, and the Windows build with its tests under Wine
-# (tools/windows-test.sh).
+# (tools/windows-test.sh). Each build is a preset of CMakePresets.json, in
+# build/<preset>.
+#
+# With CI=true (as .ci/run sets it) a compiler warning fails every build
+# (CSEDIT_WERROR, passed on to tools/windows-test.sh): the compilers are
+# known there. Elsewhere warnings stay warnings.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc)"
 bash "$root/tools/install-deps.sh" test
 export QT_QPA_PLATFORM=offscreen
+cd "$root"  # where the presets are
+export CSEDIT_WERROR=OFF
+[ "${CI:-}" = true ] && CSEDIT_WERROR=ON
 
 build_and_test() {
-  local name="$1"; shift
-  local dir="$root/build/$name"
-  echo "=== $name: configure and build"
-  cmake -S "$root" -B "$dir" "$@" >/dev/null
-  cmake --build "$dir" -j"$jobs"
-  echo "=== $name: tests"
-  ctest --test-dir "$dir" -j"$jobs" --output-on-failure --timeout 600
+  local preset="$1"
+  echo "=== $preset: configure and build"
+  cmake --preset "$preset" -DCSEDIT_WERROR="$CSEDIT_WERROR" >/dev/null
+  cmake --build --preset "$preset" -j"$jobs"
+  echo "=== $preset: tests"
+  ctest --preset "$preset" -j"$jobs"
 }
 
 # The Qt 6 build also compiles the benchmarks, so that they keep building.
-build_and_test qt6 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCSEDIT_BENCH=ON
+build_and_test qt6
 echo "=== packaging: reuse lint, the Debian package with lintian, AppStream, the desktop entry"
 bash "$root/tools/check-packaging.sh" "$root/build/qt6"
-build_and_test qt5 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFORCE_QT5=ON
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  build_and_test sanitize -DCMAKE_BUILD_TYPE=Debug -DCSEDIT_SANITIZE=ON
+build_and_test qt5
+build_and_test sanitize
 echo "=== windows: csedit.exe and its tests under Wine"
 bash "$root/tools/windows-test.sh"
 echo "=== all builds passed"

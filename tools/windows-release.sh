@@ -15,14 +15,9 @@ set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="$root/build/windows"
-tree="$out/cmake"
+tree="$out/cmake"  # the binary folder of the preset windows
 jobs="${CSEDIT_JOBS:-2}"
-log() { echo "[windows-release] $*" >&2; }
-timed() {
-  local name="$1" start=$SECONDS; shift
-  "$@"
-  log "$name: $((SECONDS - start)) s"
-}
+source "$root/tools/test-common.sh"
 
 # Debian's package for a command that is missing.
 need() {
@@ -40,14 +35,14 @@ if ! git -C "$root" diff --quiet HEAD --; then
   exit 1
 fi
 
-sdk="$("$root/tools/windows-sdk.sh" | tail -n1)"
+CSEDIT_WINSDK="$("$root/tools/windows-sdk.sh" | tail -n1)"
+export CSEDIT_WINSDK
 need cmake cmake
 need makensis nsis
 
-timed configure cmake -S "$root" -B "$tree" -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DCMAKE_PREFIX_PATH="$sdk" \
-  -DFORCE_QT5=ON -DCSEDIT_TESTS=OFF >/dev/null
-timed csedit.exe cmake --build "$tree" --target csedit -j"$jobs"
+cd "$root"  # where the presets are
+timed configure cmake --preset windows >/dev/null
+timed csedit.exe cmake --build --preset windows -j"$jobs"
 
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$tree/CMakeCache.txt")"
 name="csedit-$version-win64"

@@ -10,64 +10,45 @@
 # Prints the time of each step.
 #
 # Environment: CSEDIT_JOBS (default 2); CSEDIT_WINEPREFIX (default: a prefix
-# inside the tree, made on the first run); the toolkit's own (tools/windows-sdk.sh).
+# inside the tree, made on the first run); CSEDIT_WERROR=ON makes compiler
+# warnings errors (tools/test.sh sets it in CI); the toolkit's own
+# (tools/windows-sdk.sh).
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-tree="$root/build/windows/test"
+tree="$root/build/windows/test"  # the binary folder of the preset windows-test
 jobs="${CSEDIT_JOBS:-2}"
 limit_server=20  # seconds for the X server to come
-log() { echo "[windows-test] $*" >&2; }
-times=()
-timed() {
-  local name="$1" start=$SECONDS; shift
-  "$@"
-  times+=("$name $((SECONDS - start)) s")
-  log "$name: $((SECONDS - start)) s"
-}
 
 bash "$root/tools/install-deps.sh" test
 source "$root/tools/wine-env.sh"
+source "$root/tools/test-common.sh"
+cd "$root"  # where the presets are (CMakePresets.json)
 
 # The tree's Wine prefix unless another is named; the tests find it in CSEDIT_WINEPREFIX.
 export CSEDIT_WINEPREFIX="${CSEDIT_WINEPREFIX:-$tree/wine-prefix}"
 
+# The clean-up keeps the stage's own status: a Wine server that a test has
+# already stopped makes "wineserver -k" fail, which must neither fail a passed
+# stage nor leave the X server running.
 work="$(mktemp -d)"
-server=""
-# Keeps the stage's own status: a Wine server that a test has already stopped
-# makes "wineserver -k" fail, which must neither fail a passed stage nor leave
-# the X server running.
-cleanup() {
-  local status=$?
-  set +e
-  log "times: ${times[*]}"
-  if [ -f "$CSEDIT_WINEPREFIX/system.reg" ]; then
-    WINEPREFIX="$CSEDIT_WINEPREFIX" timeout 20 wineserver -k 2>/dev/null
-  fi
-  if [ -n "$server" ]; then kill "$server" 2>/dev/null; fi
-  rm -rf "$work"
-  exit "$status"
-}
-trap cleanup EXIT
+at_exit rm -rf "$work"
+at_exit stop_wine "$CSEDIT_WINEPREFIX"
+log_timings() { log "times: ${timings[*]}"; }
+at_exit log_timings
 
-sdk_dir() { sdk="$(bash "$root/tools/windows-sdk.sh" | tail -n1)"; }
+sdk_dir() { CSEDIT_WINSDK="$(bash "$root/tools/windows-sdk.sh" | tail -n1)"; export CSEDIT_WINSDK; }
 timed sdk sdk_dir
-timed configure cmake -S "$root" -B "$tree" -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DCMAKE_PREFIX_PATH="$sdk" \
-  -DFORCE_QT5=ON -DCSEDIT_TESTS=ON -DCSEDIT_TEST_WINEPREFIX="$CSEDIT_WINEPREFIX" >/dev/null
-timed csedit.exe cmake --build "$tree" --target csedit -j"$jobs"
-timed test-programs cmake --build "$tree" -j"$jobs"
+timed configure cmake --preset windows-test -DCSEDIT_TEST_WINEPREFIX="$CSEDIT_WINEPREFIX" \
+  -DCSEDIT_WERROR="${CSEDIT_WERROR:-OFF}" >/dev/null
+timed csedit.exe cmake --build --preset windows-test --target csedit -j"$jobs"
+timed test-programs cmake --build --preset windows-test -j"$jobs"
 timed deploy cmake --install "$tree" --prefix "$tree/deploy" --strip >/dev/null
 
 timed wineboot bash "$root/tools/windows-wine-exec.sh" --init
 
 # One X server for the whole stage: console windows and the program's window.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-server=$!
-for _ in $(seq $((limit_server * 10))); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { log "the X server did not start within $limit_server s: $(cat "$work/xvfb.log")"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+start_x_server "$work" "$limit_server"
 
 # Wine stays up between the tests instead of starting again for each one. Its
 # service processes start with the first program and stay too: started here,
@@ -83,7 +64,7 @@ test_as() {
   local version="$1"
   shift
   as_windows "$version"
-  CSEDIT_WINE_WINDOWS="$version" ctest --test-dir "$tree" --output-on-failure --timeout 600 "$@"
+  CSEDIT_WINE_WINDOWS="$version" ctest --preset windows-test "$@"
 }
 timed tests-win10 test_as win10
 # The deployed folder and the installer are made once.

@@ -29,27 +29,19 @@ for tool in wine wineserver Xvfb xdotool; do
 done
 
 source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/test-common.sh"
 use_wine "$(default_wine_prefix)"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 work="$(mktemp -d)"
-server=""
 program=""
-cleanup() {
-  [ -n "$program" ] && kill "$program" 2>/dev/null
-  [ "$dpi" = 96 ] || set_wine_dpi 96
-  timeout 20 wineserver -k 2>/dev/null
-  [ -n "$server" ] && kill "$server" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; [ -s "$work/wine.log" ] && tail -n 20 "$work/wine.log"; exit 1; }
+at_exit rm -rf "$work"
+at_exit stop_wine
+put_back_dpi() { [ "$dpi" = 96 ] || set_wine_dpi 96; }
+at_exit put_back_dpi
+at_exit kill_named program
+fail_details() { [ -s "$work/wine.log" ] && tail -n 20 "$work/wine.log"; }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-server=$!
-for _ in $(seq $((limit_server * 10))); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "the X server did not start within $limit_server s: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_x_server "$work" "$limit_server"
 
 [ -f "$WINEPREFIX/system.reg" ] || echo "making the Wine prefix $WINEPREFIX"
 make_wine_prefix "$limit_prefix" "$work/wine.log" || fail "no Wine prefix (see above)"

@@ -16,6 +16,9 @@
 #                                   win10 or win7 (Wine's names)
 #   set_wine_dpi DPI                the prefix's screen density: 96 (100 %),
 #                                   120 (125 %), 144 (150 %), 192 (200 %)
+#   stop_wine [PREFIX]              ends the Wine server of PREFIX (else of
+#                                   $WINEPREFIX) and its programs, if the
+#                                   prefix exists; at most 20 s
 # The last two take effect for Windows programs started after them; they
 # need the prefix and return 1 with a message when Wine fails.
 
@@ -55,6 +58,13 @@ set_wine_dpi() {
     '' | *[!0-9]*) echo "set_wine_dpi: not a number of dots per inch: $1" >&2; return 1 ;;
   esac
   set_wine_registry_value 'HKCU\Control Panel\Desktop' LogPixels REG_DWORD "$1"
+}
+
+stop_wine() {
+  local prefix="${1:-$WINEPREFIX}"
+  [ -f "$prefix/system.reg" ] || return 0
+  WINEPREFIX="$prefix" timeout 20 wineserver -k 2>/dev/null
+  return 0
 }
 
 # Bounded by SECONDS at every wait. Two callers never make one prefix at once

@@ -11,19 +11,15 @@
 set -uo pipefail
 program=$(realpath "$1")
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-source "$root/tools/x-server.sh"
+source "$root/tools/test-common.sh"
 limit=30  # seconds for a window to come
 size_mb=100
 work=$(mktemp -d)
-started=""
-cleanup() {
-  [ -n "$started" ] && kill "$started" 2>/dev/null
-  stop_x_server
-  rm -rf "$work"
-}
-trap cleanup EXIT
+at_exit rm -rf "$work"
 
 start_x_server "$work" "$limit"
+started=""
+at_exit kill_named started
 # Titles below are patterns: the parentheses of the caption are escaped.
 layout_caption="Простой редактор C# файлов \\(Win7-10\\)"
 
@@ -40,7 +36,8 @@ key_in() {
   local window
   window="$(windows_named "$1" | head -n1)"
   [ -n "$window" ] || fail "no window \"$1\" for the key $2"
-  xdotool windowfocus --sync "$window" key "$2"
+  timeout "$limit" xdotool windowfocus --sync "$window" key "$2" ||
+    fail "the window \"$1\" took no focus for the key $2 within $limit s"
 }
 # A click in the middle of a toolbar button of the window of that title pattern, from
 # the toolbar table (the panel's frame is 2 pixels, a button 30).

@@ -13,18 +13,18 @@ tree="$(realpath "${1:?usage: $0 BUILD-TREE}")"
 limit=30  # seconds for the program to read its word list
 command -v strace >/dev/null || { echo "FAIL: strace not found"; exit 2; }
 
+source "$root/tools/test-common.sh"
+
 work="$(mktemp -d)"
+at_exit rm -rf "$work"
 started=""
-cleanup() {
-  # strace stays while its program runs: end the program, then strace ends.
-  if [ -n "$started" ]; then
-    kill $(pgrep -P "$started") "$started" 2>/dev/null
-    wait "$started" 2>/dev/null
-  fi
-  rm -rf "$work"
+# strace stays while its program runs: end the program, then strace ends.
+stop_traced() {
+  [ -n "$started" ] || return 0
+  kill $(pgrep -P "$started") "$started" 2>/dev/null
+  wait "$started" 2>/dev/null
 }
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+at_exit stop_traced
 
 DESTDIR="$work/root" cmake --install "$tree" --prefix /usr >"$work/install.log" 2>&1 ||
   fail "cmake --install failed: $(cat "$work/install.log")"

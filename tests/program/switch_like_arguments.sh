@@ -7,26 +7,13 @@
 # Usage: switch_like_arguments.sh PATH-TO-CSEDIT
 set -uo pipefail
 program=$(realpath "$1")
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/test-common.sh"
 limit=20  # seconds for the server or a window to come
 work=$(mktemp -d)
-server=""
+at_exit rm -rf "$work"
+start_x_server "$work" "$limit"
 started=""
-cleanup() {
-  [ -n "$started" ] && kill "$started" 2>/dev/null
-  [ -n "$server" ] && kill "$server" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-
-# -noreset: without it the server resets whenever its last client goes, and a
-# program that connects during the reset is refused ("could not connect").
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-server=$!
-for _ in $(seq $((limit * 10))); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "the X server did not start within $limit s: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+at_exit kill_named started
 
 # The title of the visible window of a process, once it has one.
 window_title() {

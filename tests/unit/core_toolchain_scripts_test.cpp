@@ -45,7 +45,9 @@ TEST(Scripts, EveryLineHasItsLength) {
     std::vector<std::string> lines = ScriptLines(c.mode, c.kind, "Hello.cs");
     ASSERT_EQ(lines.size(), c.lengths.size()) << ModeName(c.mode);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      if (c.lengths[i] >= 0) EXPECT_EQ(lines[i].size(), static_cast<std::size_t>(c.lengths[i])) << ModeName(c.mode) << " line " << i + 1;
+      if (c.lengths[i] >= 0) {
+        EXPECT_EQ(lines[i].size(), static_cast<std::size_t>(c.lengths[i])) << ModeName(c.mode) << " line " << i + 1;
+      }
     }
   }
 }
@@ -185,7 +187,9 @@ TEST(ScriptsForTheInterpreter, ARussianNameIsWrittenInTheConsolesCodePage) {
   EXPECT_EQ(lines[6], "set mainclass=" + privet + ".cs");
   EXPECT_EQ(lines[15], privet + ".exe");
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (i != 6 && i != 15) EXPECT_EQ(lines[i], utf8[i]) << "line " << i + 1;  // the REM lines among them
+    if (i != 6 && i != 15) {  // the REM lines among them
+      EXPECT_EQ(lines[i], utf8[i]) << "line " << i + 1;
+    }
   }
   // One byte a letter: two more than for Hello.
   EXPECT_EQ(ScriptBytes(lines, LineBreak::CrLf).size(), 548u);

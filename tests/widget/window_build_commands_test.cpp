@@ -384,7 +384,9 @@ TEST_P(CompileConsoleTest, StaysOpenOnlyAfterAFailure) {
   EXPECT_EQ(openAtPrompt, c.keptOpen);
   EXPECT_EQ(Console().find("error CS") != std::string::npos, c.keptOpen) << Console();
   EXPECT_EQ(Exists("Hello.exe"), !c.keptOpen);
-  if (c.keptOpen) EXPECT_EQ(Terminals().find("mono"), std::string::npos) << "a program was started";
+  if (c.keptOpen) {
+    EXPECT_EQ(Terminals().find("mono"), std::string::npos) << "a program was started";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Compiles, CompileConsoleTest,

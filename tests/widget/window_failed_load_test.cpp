@@ -80,7 +80,9 @@ class FailedLoadTest : public testsupport::FormTest, public ::testing::WithParam
 
   // The file that failed to load keeps every byte.
   void ExpectFailingFileUntouched() {
-    if (GetParam().failure == Failure::OutOfMemory) EXPECT_TRUE(ReadBytes(root + "/Big.cs") == big);
+    if (GetParam().failure == Failure::OutOfMemory) {
+      EXPECT_TRUE(ReadBytes(root + "/Big.cs") == big);
+    }
   }
 
   TempDir dir;

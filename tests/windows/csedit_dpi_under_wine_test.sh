@@ -35,30 +35,17 @@ source "$here/wine_common.sh"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 work="$(mktemp -d)"
-server=""
 program=""
 dpi_set=""
-cleanup() {
-  [ -n "$program" ] && kill "$program" 2>/dev/null
-  [ -n "$dpi_set" ] && set_wine_dpi 96
-  timeout 20 wineserver -k 2>/dev/null
-  [ -n "$server" ] && kill "$server" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  [ -s "$work/wine.log" ] && tail -n 20 "$work/wine.log"
-  exit 1
-}
+at_exit rm -rf "$work"
+at_exit stop_wine
+put_back_dpi() { [ -z "$dpi_set" ] || set_wine_dpi 96; }
+at_exit put_back_dpi
+at_exit kill_named program
+fail_details() { [ -s "$work/wine.log" ] && tail -n 20 "$work/wine.log"; }
 ok() { echo "ok: $*"; }
 
-if [ -z "${DISPLAY:-}" ]; then
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-  server=$!
-  wait_for "$limit_server" "the X server" test -s "$work/display"
-  export DISPLAY=":$(head -n1 "$work/display")"
-fi
+x_server_unless_given "$work" "$limit_server"
 read -r screen_width screen_height < <(xdotool getdisplaygeometry)
 make_prefix_or_fail "$limit_prefix" "$work/wine.log"
 

@@ -45,38 +45,29 @@ source_file="$name.cs"
 program_file="$name.exe"
 ran_file="$name-ran.txt"  # what the compiled program (the stand-in) records
 mkdir -p "$source_folder"
-server=""
 program=""
 compiler_folder="$WINEPREFIX/drive_c/windows/Microsoft.NET/Framework64/v4.0.30319"
 compiler="$compiler_folder/csc.exe"
 record="$compiler_folder/csc-calls.txt"
 compile_errors="$compiler_folder/csc-fail.txt"  # makes the stand-in fail
-cleanup() {
-  [ -n "$program" ] && kill "$program" 2>/dev/null
-  timeout 20 wineserver -k 2>/dev/null
+at_exit rm -rf "$work"
+put_back_compiler() {
   rm -f "$compiler" "$record" "$compile_errors"
   [ -f "$work/csc.exe.before" ] && mv "$work/csc.exe.before" "$compiler"
-  [ -n "$server" ] && kill "$server" 2>/dev/null
-  rm -rf "$work"
 }
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
+at_exit put_back_compiler
+at_exit stop_wine
+at_exit kill_named program
+fail_details() {
   [ -s "$work/wine.log" ] && tail -n 20 "$work/wine.log"
   # A picture of the screen at the failure, into a folder the caller names.
   if [ -n "${CSEDIT_TEST_ARTIFACTS:-}" ] && mkdir -p "$CSEDIT_TEST_ARTIFACTS"; then
     import -window root "$CSEDIT_TEST_ARTIFACTS/csedit-under-wine-failure.png" 2>/dev/null
   fi
-  exit 1
 }
 ok() { echo "ok: $*"; }
 
-if [ -z "${DISPLAY:-}" ]; then
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-  server=$!
-  wait_for "$limit_server" "the X server" test -s "$work/display"
-  export DISPLAY=":$(head -n1 "$work/display")"
-fi
+x_server_unless_given "$work" "$limit_server"
 
 make_prefix_or_fail "$limit_prefix" "$work/wine.log"
 

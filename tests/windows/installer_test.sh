@@ -42,27 +42,19 @@ source "$(dirname "${BASH_SOURCE[0]}")/wine_common.sh"
 unset WAYLAND_DISPLAY
 
 work="$(mktemp -d)"
-server=""
 setup_process=""
 compiler="$WINEPREFIX/drive_c/windows/Microsoft.NET/Framework64/v4.0.30319/csc.exe"
-cleanup() {
-  [ -n "$setup_process" ] && kill "$setup_process" 2>/dev/null
-  timeout 20 wineserver -k 2>/dev/null
+at_exit rm -rf "$work"
+put_back_compiler() {
   rm -f "$compiler"
   [ -f "$work/csc.exe.before" ] && mv "$work/csc.exe.before" "$compiler"
-  [ -n "$server" ] && kill "$server" 2>/dev/null
-  rm -rf "$work"
 }
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+at_exit put_back_compiler
+at_exit stop_wine
+at_exit kill_named setup_process
 ok() { echo "ok: $*"; }
 
-if [ -z "${DISPLAY:-}" ]; then
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-  server=$!
-  wait_for "$limit_server" "the X server" test -s "$work/display"
-  export DISPLAY=":$(head -n1 "$work/display")"
-fi
+x_server_unless_given "$work" "$limit_server"
 make_prefix_or_fail "$limit_prefix" "$work/wineboot.log"
 
 # A Windows 7 without .NET Framework 4: no compiler where the program calls it.

@@ -106,14 +106,18 @@ TEST_P(FileRefusal, ReportsTheSystemsNumberAndChangesNothing) {
 
     platform::InputFile input;
     EXPECT_EQ(input.Open(path), c.openError == 0);
-    if (c.openError != 0) EXPECT_EQ(::GetLastError(), c.openError);
+    if (c.openError != 0) {
+      EXPECT_EQ(::GetLastError(), c.openError);
+    }
 
     platform::ReplacingOutputFile output;
     EXPECT_FALSE(output.Create(path));
     EXPECT_EQ(::GetLastError(), c.createError);
     EXPECT_FALSE(output.Commit());
   }
-  if (c.existing != nullptr) EXPECT_EQ(testsupport::ReadFileBytes(path), c.existing);
+  if (c.existing != nullptr) {
+    EXPECT_EQ(testsupport::ReadFileBytes(path), c.existing);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -51,7 +51,9 @@ TEST_P(WorkingDirectoryError, NumberAndMessage) {
   std::string before = platform::CurrentDirectory();
 
   int number = platform::ChangeDirectory(path);
-  if (number != c.wineNumber || c.wineNumber == 0) EXPECT_EQ(number, c.number);
+  if (number != c.wineNumber || c.wineNumber == 0) {
+    EXPECT_EQ(number, c.number);
+  }
   EXPECT_EQ(platform::InOutErrorMessage(number), c.message);
   try {
     csedit::EnterDirectory(path);

@@ -22,7 +22,9 @@ long long bytesBeforeFailure = -1;
 
 }  // namespace
 
+// The linker's --wrap=read names: the real call and the stand-in for it.
 extern "C" ssize_t __real_read(int fd, void* buffer, size_t count);
+extern "C" ssize_t __wrap_read(int fd, void* buffer, size_t count);
 
 extern "C" ssize_t __wrap_read(int fd, void* buffer, size_t count) {
   if (bytesBeforeFailure < 0) return __real_read(fd, buffer, count);

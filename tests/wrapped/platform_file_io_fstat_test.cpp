@@ -19,7 +19,9 @@ int failWith = 0;  // the error the next fstat calls fail with; 0: the real call
 
 }  // namespace
 
+// The linker's --wrap=fstat names: the real call and the stand-in for it.
 extern "C" int __real_fstat(int fd, struct stat* info);
+extern "C" int __wrap_fstat(int fd, struct stat* info);
 
 extern "C" int __wrap_fstat(int fd, struct stat* info) {
   if (failWith == 0) return __real_fstat(fd, info);

@@ -161,6 +161,9 @@ int Press(const std::wstring& mark, int id, ULONGLONG deadline) {
 
 }  // namespace
 
+// The wide-character entry point (-municode); no header declares it.
+int wmain(int argc, wchar_t** argv);
+
 int wmain(int argc, wchar_t** argv) {
   if (argc < 4) {
     Print(::GetStdHandle(STD_ERROR_HANDLE), "usage: dialog_driver SECONDS texts|press|uncheck MARK [ID]\n");
