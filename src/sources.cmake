@@ -29,6 +29,7 @@ set(CSEDIT_PLATFORM_WIN
 set(CSEDIT_CORE_PLAIN
   core/program/platform_mode.cpp
   core/toolchain/command_lines.cpp
+  core/toolchain/compiler_messages.cpp
   core/toolchain/scripts.cpp)
 
 # Everything without a widget: the program state, files, the compile and run
