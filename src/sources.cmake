@@ -94,6 +94,7 @@ set(CSEDIT_UI
   ui/editor/gutter.cpp
   ui/editor/sci_view.cpp
   ui/editor/word_markup.cpp
+  ui/editor/compiler_marks.cpp
   ui/editor/large_text/bounded_styling.cpp
   ui/editor/large_text/document_loader.cpp
   ui/editor/large_text/large_text.cpp

@@ -22,4 +22,7 @@ unsigned ConsoleCodePage();
 // default character ("?").
 std::optional<std::string> ToConsoleCodePage(std::string_view utf8);
 
+// Bytes in that code page (what a console program printed) as UTF-8.
+std::string FromConsoleCodePage(std::string_view bytes);
+
 }  // namespace platform

@@ -9,4 +9,7 @@ unsigned ConsoleCodePage() { return kUtf8CodePage; }
 
 std::optional<std::string> ToConsoleCodePage(std::string_view utf8) { return std::string(utf8); }
 
+
+std::string FromConsoleCodePage(std::string_view bytes) { return std::string(bytes); }
+
 }  // namespace platform

@@ -49,4 +49,15 @@ std::optional<std::string> ToConsoleCodePage(std::string_view utf8) {
   return bytes;
 }
 
+std::string FromConsoleCodePage(std::string_view bytes) {
+  const UINT codePage = ConsoleCodePage();
+  if (codePage == CP_UTF8 || bytes.empty()) return std::string(bytes);
+  // Every byte of an OEM code page is some character: nothing is refused.
+  const int size = ::MultiByteToWideChar(codePage, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
+  if (size <= 0) return {};
+  std::wstring wide(static_cast<std::size_t>(size), L'\0');
+  ::MultiByteToWideChar(codePage, 0, bytes.data(), static_cast<int>(bytes.size()), wide.data(), size);
+  return ToUtf8(wide);
+}
+
 }  // namespace platform

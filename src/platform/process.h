@@ -51,6 +51,12 @@ class Process {
   // (a terminal window closed before the program had ended).
   std::optional<int> ExitStatus();
 
+  // What the process started last printed (standard output and error
+  // together, as UTF-8) once it has ended, when it was started with
+  // NewKeptOpenOnFailure: it is kept in a private temporary file of the
+  // editor's while it is shown as usual. Empty otherwise.
+  std::string Output();
+
  private:
   void Release();
 
@@ -60,6 +66,10 @@ class Process {
   // Where a program inside a terminal window leaves its status (the
   // terminal's own status says nothing about it); empty when not used.
   std::string statusFile_;
+  // Where the output of a program kept open on failure is gathered while it
+  // runs, and what it was once it has ended.
+  std::string outputFile_;
+  std::string output_;
 };
 
 }  // namespace platform

@@ -75,28 +75,64 @@ class LiveSystem : public TerminalSystem {
 };
 
 // Runs the program's words ("$@", never read as shell text), leaves its exit
-// status in the file named first and, when it failed, keeps the terminal
-// window open with what the program printed until a key is pressed.
+// status in the file named first and everything it printed (standard output
+// and error together) in the file named second while showing it as well and,
+// when it failed and a window was asked for (third word "1"), keeps the
+// terminal window open until a key is pressed. The status is the program's
+// own, not tee's: it comes back through its file.
 constexpr const char* kKeptOpenOnFailureScript =
-    "status_file=$1; shift; \"$@\"; status=$?; printf '%d' \"$status\" > \"$status_file\"; "
-    "if [ \"$status\" -ne 0 ]; then printf '\\n%s' 'Нажмите любую клавишу...'; "
+    "status_file=$1; output_file=$2; keep_open=$3; shift 3; "
+    "{ \"$@\"; printf '%d' \"$?\" > \"$status_file\"; } 2>&1 | tee \"$output_file\"; "
+    "read -r status < \"$status_file\"; status=${status:-1}; "
+    "if [ \"$status\" -ne 0 ] && [ \"$keep_open\" = 1 ]; then printf '\\n%s' 'Нажмите любую клавишу...'; "
     "stty -icanon -echo min 1 time 0 2>/dev/null; dd bs=1 count=1 >/dev/null 2>&1; fi; "
     "exit \"$status\"";
 
-std::vector<std::string> KeptOpenOnFailure(const std::string& statusFile, const std::vector<std::string>& words) {
-  std::vector<std::string> wrapped{"/bin/sh", "-c", kKeptOpenOnFailureScript, "sh", statusFile};
+// Whether a failed program's terminal window waits for a key.
+enum class KeepOpen { No, Yes };
+
+std::vector<std::string> KeptOpenOnFailure(const std::string& statusFile, const std::string& outputFile,
+                                           KeepOpen keepOpen, const std::vector<std::string>& words) {
+  std::vector<std::string> wrapped{"/bin/sh", "-c", kKeptOpenOnFailureScript, "sh", statusFile, outputFile,
+                                   keepOpen == KeepOpen::Yes ? "1" : "0"};
   wrapped.insert(wrapped.end(), words.begin(), words.end());
   return wrapped;
 }
 
-// An empty file of this user's for a status; empty (errno set) on failure.
-std::string MakeStatusFile() {
+// An empty file of this user's only (mkstemp: mode 0600), named after its
+// purpose; empty (errno set) on failure.
+std::string MakePrivateFile(const char* purpose) {
   const char* folder = std::getenv("TMPDIR");
-  std::string path = std::string(folder != nullptr && *folder != '\0' ? folder : "/tmp") + "/csedit-status-XXXXXX";
+  std::string path = std::string(folder != nullptr && *folder != '\0' ? folder : "/tmp") + "/csedit-" + purpose +
+                     "-XXXXXX";
   int fd = ::mkstemp(path.data());
   if (fd < 0) return {};
   ::close(fd);
   return path;
+}
+
+void RemoveFile(const std::string& path) {
+  if (!path.empty()) ::unlink(path.c_str());
+}
+
+// The whole content of a file, which is then removed.
+std::string TakeOutputFile(const std::string& path) {
+  std::string content;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd >= 0) {
+    char buffer[65536];
+    ssize_t got;
+    while ((got = ::read(fd, buffer, sizeof buffer)) != 0) {
+      if (got < 0) {
+        if (errno == EINTR) continue;
+        break;
+      }
+      content.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+  }
+  RemoveFile(path);
+  return content;
 }
 
 // The status a program left in its file; nothing when it left none.
@@ -114,13 +150,14 @@ std::optional<int> TakeStatusFile(const std::string& path) {
 }
 
 // A process that is no longer held still has to be collected when it ends,
-// whenever that is, so that it does not linger as a zombie.
-void ReapWhenEnded(pid_t pid, std::string statusFile) {
-  std::thread([pid, statusFile = std::move(statusFile)] {
+// whenever that is, so that it does not linger as a zombie; its files go then.
+void ReapWhenEnded(pid_t pid, std::string statusFile, std::string outputFile) {
+  std::thread([pid, statusFile = std::move(statusFile), outputFile = std::move(outputFile)] {
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    if (!statusFile.empty()) ::unlink(statusFile.c_str());
+    RemoveFile(statusFile);
+    RemoveFile(outputFile);
   }).detach();
 }
 
@@ -156,45 +193,56 @@ void Process::Release() {
   handle_ = 0;
   int status = 0;
   if (::waitpid(pid, &status, WNOHANG) == 0) {
-    ReapWhenEnded(pid, std::move(statusFile_));
-  } else if (!statusFile_.empty()) {
-    ::unlink(statusFile_.c_str());
+    ReapWhenEnded(pid, std::move(statusFile_), std::move(outputFile_));
+  } else {
+    RemoveFile(statusFile_);
+    RemoveFile(outputFile_);
   }
   statusFile_.clear();
+  outputFile_.clear();
 }
 
 int Process::Start(const std::string& commandLine, ConsoleWindow console) {
   std::vector<std::string> words = SplitAtBlanks(commandLine);
   if (words.empty()) return ENOENT;
-  std::string statusFile;
   LiveSystem system;
-  if (console != ConsoleWindow::None && HasGraphicalSession(system)) {
-    // The terminal itself would start anyway; a program that cannot be run
-    // must still be reported as such.
+  const bool inTerminal = console != ConsoleWindow::None && HasGraphicalSession(system);
+  // The wrapper or the terminal itself would start anyway; a program that
+  // cannot be run must still be reported as such.
+  if (inTerminal || console == ConsoleWindow::NewKeptOpenOnFailure) {
     int error = 0;
     if (SearchProgram(words[0], &error).empty()) return error;
-    std::vector<std::string> shown = words;
-    if (console == ConsoleWindow::NewKeptOpenOnFailure) {
-      statusFile = MakeStatusFile();
-      if (statusFile.empty()) return errno;
-      shown = KeptOpenOnFailure(statusFile, words);
-    }
-    words = TerminalArguments(system, shown);
-    if (words.empty()) {
-      if (!statusFile.empty()) ::unlink(statusFile.c_str());
-      return kNoTerminalEmulator;
-    }
+  }
+  std::string statusFile;
+  std::string outputFile;
+  // Removes the files when the start fails; returns the error.
+  auto failed = [&](int error) {
+    RemoveFile(statusFile);
+    RemoveFile(outputFile);
+    return error;
+  };
+  if (console == ConsoleWindow::NewKeptOpenOnFailure) {
+    statusFile = MakePrivateFile("status");
+    if (statusFile.empty()) return errno;
+    outputFile = MakePrivateFile("output");
+    if (outputFile.empty()) return failed(errno);
+    // Without a desktop there is no window to keep open: the output goes to
+    // the editor's own and nothing waits for a key.
+    words = KeptOpenOnFailure(statusFile, outputFile, inTerminal ? KeepOpen::Yes : KeepOpen::No, words);
+  }
+  if (inTerminal) {
+    words = TerminalArguments(system, words);
+    if (words.empty()) return failed(kNoTerminalEmulator);
   }
   pid_t pid = 0;
   int error = Spawn(words, &pid);
-  if (error != 0) {
-    if (!statusFile.empty()) ::unlink(statusFile.c_str());
-    return error;
-  }
+  if (error != 0) return failed(error);
   Release();
   handle_ = pid;
   statusFile_ = std::move(statusFile);
+  outputFile_ = std::move(outputFile);
   exitStatus_.reset();
+  output_.clear();
   return 0;
 }
 
@@ -207,6 +255,10 @@ bool Process::Running() {
   } while (result < 0 && errno == EINTR);
   if (result == 0) return true;
   handle_ = 0;  // ended and collected
+  if (!outputFile_.empty()) {
+    output_ = TakeOutputFile(outputFile_);
+    outputFile_.clear();
+  }
   if (!statusFile_.empty()) {
     exitStatus_ = TakeStatusFile(statusFile_);
     statusFile_.clear();
@@ -221,6 +273,11 @@ bool Process::Running() {
 std::optional<int> Process::ExitStatus() {
   Running();  // collects an ended process
   return exitStatus_;
+}
+
+std::string Process::Output() {
+  Running();  // collects an ended process
+  return output_;
 }
 
 bool Process::WaitFor(int milliseconds) {

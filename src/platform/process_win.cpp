@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/console_code_page.h"
 #include "platform/process.h"
 #include "platform/utf16_win.h"
 
@@ -35,14 +36,50 @@ std::wstring CommandInterpreter() {
   return std::wstring(folder, length) + L"\\cmd.exe";
 }
 
-// The line run by the command interpreter, which pauses in its window when
-// the program failed (a status other than 0, negative ones included) and then
-// reports a failure of its own. No blank before "&": the interpreter would
-// hand it to the program as the end of its command line. "||" is avoided:
-// Wine's interpreter (8.0) runs what follows it whatever the status.
-std::wstring KeptOpenOnFailure(const std::string& commandLine) {
-  return L"\"" + CommandInterpreter() + L"\" /c " + ToUtf16(commandLine) +
-         L"& if errorlevel 1 (pause & exit 1) else if not errorlevel 0 (pause & exit 1)";
+// The line run by the command interpreter, which gathers what the program
+// prints (standard output and error) in the output file, then shows it in its
+// window with "type", the bytes as the program wrote them, and pauses there
+// when the program failed (a status other than 0, negative ones included) and
+// then reports a failure of its own. No blank before "&": the interpreter
+// would hand it to the program as the end of its command line. "||" is
+// avoided: Wine's interpreter (8.0) runs what follows it whatever the status.
+std::wstring KeptOpenOnFailure(const std::string& commandLine, const std::wstring& outputFile) {
+  const std::wstring show = L"type \"" + outputFile + L"\"";
+  return L"\"" + CommandInterpreter() + L"\" /c " + ToUtf16(commandLine) + L" >\"" + outputFile + L"\" 2>&1& " +
+         L"if errorlevel 1 (" + show + L"& pause & exit 1) else if not errorlevel 0 (" + show +
+         L"& pause & exit 1) else " + show;
+}
+
+// A new empty file of this user's in the temporary folder; empty when none
+// can be made, or when its name holds what the interpreter would expand even
+// inside quotes ("%") or end a quoted name with (").
+std::wstring MakeOutputFile() {
+  wchar_t folder[MAX_PATH + 1];
+  DWORD length = ::GetTempPathW(MAX_PATH + 1, folder);
+  if (length == 0 || length > MAX_PATH) return {};
+  wchar_t name[MAX_PATH];
+  if (::GetTempFileNameW(folder, L"cse", 0, name) == 0) return {};
+  std::wstring path = name;
+  if (path.find_first_of(L"%\"") != std::wstring::npos) {
+    ::DeleteFileW(path.c_str());
+    return {};
+  }
+  return path;
+}
+
+// The whole content of a file, which is then removed.
+std::string TakeOutputFile(const std::wstring& path) {
+  std::string content;
+  HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file != INVALID_HANDLE_VALUE) {
+    char buffer[65536];
+    DWORD got = 0;
+    while (::ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0) content.append(buffer, got);
+    ::CloseHandle(file);
+  }
+  ::DeleteFileW(path.c_str());
+  return content;
 }
 
 }  // namespace
@@ -50,9 +87,12 @@ std::wstring KeptOpenOnFailure(const std::string& commandLine) {
 Process::~Process() { Release(); }
 
 void Process::Release() {
-  // The process runs on by itself; only our handle to it goes.
+  // The process runs on by itself; only our handle to it goes, and its
+  // output file (removed once the interpreter has closed it).
   if (handle_ != 0) ::CloseHandle(AsHandle(handle_));
   handle_ = 0;
+  if (!outputFile_.empty()) ::DeleteFileW(ToUtf16(outputFile_).c_str());
+  outputFile_.clear();
 }
 
 int Process::Start(const std::string& commandLine, ConsoleWindow console) {
@@ -60,11 +100,14 @@ int Process::Start(const std::string& commandLine, ConsoleWindow console) {
   // line and searches for it as usual. CreateProcessW may write into the
   // line, so it gets a buffer of its own.
   std::wstring line = ToUtf16(commandLine);
+  std::wstring outputFile;
   if (console == ConsoleWindow::NewKeptOpenOnFailure && !HasInterpreterSyntax(commandLine)) {
     // The interpreter would start anyway; a program that cannot be found
     // must still be reported as such.
     if (!ProgramExists(commandLine)) return ERROR_FILE_NOT_FOUND;
-    line = KeptOpenOnFailure(commandLine);
+    outputFile = MakeOutputFile();
+    if (outputFile.empty()) return static_cast<int>(::GetLastError() != 0 ? ::GetLastError() : ERROR_PATH_NOT_FOUND);
+    line = KeptOpenOnFailure(commandLine, outputFile);
   }
   line.push_back(L'\0');
   STARTUPINFOW startup{};
@@ -74,12 +117,16 @@ int Process::Start(const std::string& commandLine, ConsoleWindow console) {
                 (console == ConsoleWindow::None ? CREATE_NO_WINDOW : CREATE_NEW_CONSOLE);
   if (!::CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, flags, nullptr, nullptr, &startup,
                         &created)) {
-    return static_cast<int>(::GetLastError());
+    const DWORD error = ::GetLastError();
+    if (!outputFile.empty()) ::DeleteFileW(outputFile.c_str());
+    return static_cast<int>(error);
   }
   ::CloseHandle(created.hThread);
   Release();
   handle_ = reinterpret_cast<std::intptr_t>(created.hProcess);
+  outputFile_ = ToUtf8(outputFile);
   exitStatus_.reset();
+  output_.clear();
   return 0;
 }
 
@@ -88,6 +135,11 @@ bool Process::Running() {
   if (::WaitForSingleObject(AsHandle(handle_), 0) == WAIT_TIMEOUT) return true;
   DWORD code = 0;
   if (::GetExitCodeProcess(AsHandle(handle_), &code)) exitStatus_ = static_cast<int>(code);
+  if (!outputFile_.empty()) {
+    // The program wrote in the console's code page.
+    output_ = FromConsoleCodePage(TakeOutputFile(ToUtf16(outputFile_)));
+    outputFile_.clear();
+  }
   Release();
   return false;
 }
@@ -98,6 +150,11 @@ bool Process::WaitFor(int milliseconds) {
   if (::WaitForSingleObject(AsHandle(handle_), limit) == WAIT_TIMEOUT) return false;
   Running();  // keeps the exit status
   return true;
+}
+
+std::string Process::Output() {
+  Running();
+  return output_;
 }
 
 std::optional<int> Process::ExitStatus() {

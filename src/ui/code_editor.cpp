@@ -11,6 +11,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMetaObject>
+#include <QToolTip>
 #include "core/editing/font_size.h"
 #include "core/program/errors.h"
 #include "ui/editor/cpp_lexer.h"
@@ -25,6 +26,8 @@ using B = QsciScintillaBase;
 // Scintilla's cache of measured text pieces: room for the distinct words of
 // a line of a megabyte.
 constexpr unsigned long kPositionCacheEntries = 0x10000;
+// The mouse rests this long on an underline before its message shows.
+constexpr unsigned long kMessageDwellMs = 500;
 
 // QScintilla's accessibility interface counts characters from the start of
 // the document on every edit and caret move, even with no screen reader: a
@@ -86,6 +89,8 @@ CodeEditor::CodeEditor(QWidget* parent) : QsciScintilla(parent) {
             OnModified(position, type, length);
           });
   connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { OnUiUpdated(); });
+  connect(this, &QsciScintillaBase::SCN_DWELLSTART, this, &CodeEditor::OnDwellStart);
+  connect(this, &QsciScintillaBase::SCN_DWELLEND, this, [](int, int, int) { QToolTip::hideText(); });
   // QScintilla counts the caret's column from the start of its line after
   // every change for a signal the editor does not use: in a line of a
   // megabyte that is milliseconds a key.
@@ -137,6 +142,9 @@ void CodeEditor::ApplyBaseSettings() {
 
   editor::SetUpGutter(*this);
   markup_.SetUp();
+  compilerMarks_.SetUp();
+  // How long the mouse rests before an underline's message shows.
+  view_.Send(SCI_SETMOUSEDWELLTIME, kMessageDwellMs);
   caretLine_.Set(0, 0);
   ApplyFont();
 }
@@ -246,6 +254,7 @@ void CodeEditor::ForgetLineState() {
   view_.Send(SCI_MARKERDELETEALL, static_cast<unsigned long>(-1));
   bookmarks_.Forget();
   markup_.Off();
+  compilerMarks_.Forget();
   caretLine_.Set(0, view_.LineOf(view_.Caret().pos));
   undoRedoSeen_ = false;
 }
@@ -326,6 +335,8 @@ void CodeEditor::OnModified(int position, int type, int length) {
   const bool insert = (type & SC_MOD_BEFOREINSERT) != 0;
   const bool undoOrRedo = (type & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO)) != 0;
   if (insert && nulPaste_) nulPaste_->Inserted(position, length);
+  // An insertion touches one line before it is made; a deletion every line it spans.
+  compilerMarks_.BeforeChange(position, insert ? 0 : length);
   if (insert) text_.Inserted(position, length);
   else text_.Deleted(position, length);
   if (undoOrRedo) undoRedoSeen_ = true;
@@ -356,6 +367,12 @@ void CodeEditor::OnUiUpdated() {
     checkQueued_ = true;
     QMetaObject::invokeMethod(this, [this] { CheckCaretLine(); }, Qt::QueuedConnection);
   }
+}
+
+void CodeEditor::OnDwellStart(int position, int x, int y) {
+  const std::string message = compilerMarks_.MessageAt(position);
+  if (message.empty()) return;
+  QToolTip::showText(viewport()->mapToGlobal(QPoint(x, y)), QString::fromStdString(message), viewport());
 }
 
 void CodeEditor::AfterUserAction() {

@@ -22,6 +22,7 @@
 #include "ui/editor/caret_moves.h"
 #include "ui/editor/change_tracker.h"
 #include "ui/editor/clipboard_bytes.h"
+#include "ui/editor/compiler_marks.h"
 #include "core/editing/key_table.h"
 #include "core/editing/line_tracker.h"
 #include "ui/editor/large_text/large_text.h"
@@ -93,6 +94,14 @@ class CodeEditor : public QsciScintilla, public LineStore {
   // Text that counts as coloured but is not yet (coloured once shown).
   const std::vector<editor::Spans::Span>& SkippedColouring() const { return text_.SkippedColouring(); }
 
+  // --- The compiler's messages, underlined at their places ---
+  // Replaces those shown; an empty list takes them all away. They go too
+  // with the text (a load), and an edited line loses its own at once.
+  void ShowCompilerMessages(const std::vector<CompilerMessage>& messages) { compilerMarks_.Show(messages); }
+  // The compiler's line for the underline at a byte position, as the mouse
+  // resting there shows it; empty when there is none.
+  std::string CompilerMessageAt(long pos) const { return compilerMarks_.MessageAt(pos); }
+
   // Runs one command of the key table, as its chord would.
   void ExecuteCommand(editor::Command command);
 
@@ -156,6 +165,8 @@ class CodeEditor : public QsciScintilla, public LineStore {
   void FlushChangeMarks() { changes_.Flush(); }
   editor::LineMoves FollowLines();
   void OnUiUpdated();
+  // The mouse rests at a place: the message of an underline there shows.
+  void OnDwellStart(int position, int x, int y);
   // After a user action: leaving an edited line drops its trailing blanks;
   // the bracket pair and the word marks follow the caret.
   void AfterUserAction();
@@ -174,6 +185,7 @@ class CodeEditor : public QsciScintilla, public LineStore {
   editor::ChangeTracker changes_{view_, FollowLines()};
   editor::Bookmarks bookmarks_{view_};
   editor::WordMarkup markup_{view_};
+  editor::CompilerMarks compilerMarks_{view_};
   editor::LargeText text_{view_};
   editor::ExactCopy exactCopy_;
   // During a paste; Scintilla asks for the pasted bytes through a const function.

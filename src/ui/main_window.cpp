@@ -97,12 +97,22 @@ void MainWindow::SetStatusText(const std::string& text) {
   statusBar->SetSimpleText(QString::fromStdString(text));
 }
 
+void MainWindow::ShowCompilerMessages(const std::vector<CompilerMessage>& messages) {
+  editor->ShowCompilerMessages(messages);
+}
+
 void MainWindow::SetCaption(const std::string& text) { setWindowTitle(QString::fromStdString(text)); }
 
 // --- File commands ---
 void MainWindow::OpenFile() { OpenCommand(*state_, *this); }
 void MainWindow::SaveFile() { SaveCommand(*state_, *this); }
-void MainWindow::SaveFileAs() { SaveAsCommand(*state_, *this); }
+// The underlines were for the file under its old name: the next compile is
+// of another file. (Open and re-encode load a new text, which has none.)
+void MainWindow::SaveFileAs() {
+  const std::string before = state_->CurrentFileName();
+  SaveAsCommand(*state_, *this);
+  if (state_->CurrentFileName() != before) editor->ShowCompilerMessages({});
+}
 void MainWindow::ReencodeFromCp1251() { ReencodeCommand(*state_, *this); }
 
 // --- Compile, run and scripts ---

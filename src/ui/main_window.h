@@ -106,6 +106,7 @@ class MainWindow : public QWidget, public BuildHost {
   LineStore& Lines() override { return *editor; }
   void SetCaption(const std::string& text) override;
   void SetStatusText(const std::string& text) override;
+  void ShowCompilerMessages(const std::vector<CompilerMessage>& messages) override;
 
  private:
   void BuildToolbar();    // from the table in toolbar.h

@@ -91,6 +91,15 @@ class RecordingHost : public csedit::BuildHost {
   csedit::LineStore& Lines() override { return lines_; }
   void SetCaption(const std::string& caption) override { log_.Note("caption " + caption); }
   void SetStatusText(const std::string& text) override { log_.Note("status " + text); }
+  // "marks none", or "marks" and each message's place and severity.
+  void ShowCompilerMessages(const std::vector<csedit::CompilerMessage>& messages) override {
+    std::string step = messages.empty() ? "marks none" : "marks";
+    for (const auto& message : messages) {
+      step += " " + std::to_string(message.line) + ":" + std::to_string(message.column) +
+              (message.severity == csedit::MessageSeverity::Error ? " error" : " warning");
+    }
+    log_.Note(step);
+  }
 
  private:
   RecordedLines lines_;

@@ -35,6 +35,7 @@ class IdleRunner final : public ProcessRunner {
   void WaitOnExit() override {}
   bool Running() override { return false; }
   bool Succeeded() override { return false; }
+  std::string Output() override { return {}; }
 
  private:
   void Start(ConsoleUse) override {}

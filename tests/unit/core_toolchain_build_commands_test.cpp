@@ -36,6 +36,7 @@ using testsupport::Steps;
 struct Outcome {
   std::optional<int> startError;  // the system's error number when it cannot start
   int exitStatus = 0;
+  std::string output;  // what it prints, as the runner keeps it
 };
 using Outcomes = std::map<std::string, Outcome>;  // by command line; others start and end with 0
 
@@ -65,6 +66,7 @@ class RecordingRunner final : public ProcessRunner {
   }
   bool Running() override { return running_; }
   bool Succeeded() override { return !running_ && !started_.empty() && status_ == 0; }
+  std::string Output() override { return running_ ? std::string() : output_; }
 
  private:
   void Start(ConsoleUse use) override {
@@ -75,6 +77,7 @@ class RecordingRunner final : public ProcessRunner {
     if (outcome.startError) throw EProcess(FailedToExecuteMessage(CommandLine, *outcome.startError));
     started_ = CommandLine;
     status_ = outcome.exitStatus;
+    output_ = outcome.output;
     running_ = true;
   }
 
@@ -84,6 +87,7 @@ class RecordingRunner final : public ProcessRunner {
   StepLog& log_;
   std::string started_;
   int status_ = 0;
+  std::string output_;
   bool running_ = false;
 };
 
@@ -160,14 +164,14 @@ const Row kRows[] = {
     // Compile and run.
     {"compileConsole", CompileConsoleCommand, Mode::Linux, "src/Hello.cs", Setup::Plain, {},
      {"enter <root>/src", "save", "status " + kCompile,
-      "start console: " + kCompile + " (kept open on failure)", "wait console: " + kCompile + " ended 0"}},
+      "start console: " + kCompile + " (kept open on failure)", "wait console: " + kCompile + " ended 0", "marks none"}},
     {"compileWindow", CompileWindowCommand, Mode::Linux, "src/Hello.cs", Setup::Plain, {},
      {"enter <root>/src", "save", "status mcs -pkg:gtk-sharp-2.0  Hello.cs",
       "start console: mcs -pkg:gtk-sharp-2.0  Hello.cs (kept open on failure)",
-      "wait console: mcs -pkg:gtk-sharp-2.0  Hello.cs ended 0"}},
+      "wait console: mcs -pkg:gtk-sharp-2.0  Hello.cs ended 0", "marks none"}},
     {"compileConsoleWin", CompileConsoleCommand, Mode::Win, "src/Hello.cs", Setup::Plain, {},
      {"enter <root>/src", "save", "status " + kCsc, "start console: " + kCsc + " (kept open on failure)",
-      "wait console: " + kCsc + " ended 0"}},
+      "wait console: " + kCsc + " ended 0", "marks none"}},
     {"runConsole", RunProgramCommand, Mode::Linux, "src/Hello.cs", Setup::Plain, {},
      {"enter <root>/src", "status mono Hello.exe", "start console: mono Hello.exe"}},
     {"runWindowProgram", RunWindowProgramCommand, Mode::Linux, "src/Hello.cs", Setup::Plain, {},
@@ -178,7 +182,7 @@ const Row kRows[] = {
      {"status mono .exe", "start console: mono .exe"}},
     {"compileThenRun", CompileThenRunCommand, Mode::Linux, "src/Hello.cs", Setup::Plain, {},
      {"enter <root>/src", "save", "status " + kCompile, "start console: " + kCompile + " (kept open on failure)",
-      "wait console: " + kCompile + " ended 0", "status mono Hello.exe", "start console: mono Hello.exe"}},
+      "wait console: " + kCompile + " ended 0", "marks none", "status mono Hello.exe", "start console: mono Hello.exe"}},
 
     // Scripts.
     {"consoleScript", ConsoleScriptCommand, Mode::Linux, "src/Hello.cs", Setup::Plain, {},
@@ -233,12 +237,53 @@ const Row kRows[] = {
     // The compile fails: nothing is run, not even an earlier program.
     {"compileThatFails", CompileConsoleCommand, Mode::Linux, "src/Hello.cs", Setup::Plain, {{kCompile, {{}, 1}}},
      {"enter <root>/src", "save", "status " + kCompile, "start console: " + kCompile + " (kept open on failure)",
-      "wait console: " + kCompile + " ended 1"}},
+      "wait console: " + kCompile + " ended 1", "marks none"}},
     {"compileThenRunWhenTheCompileFails", CompileThenRunCommand, Mode::Linux, "src/Hello.cs", Setup::Plain,
      {{kCompile, {{}, 1}}},
      {"enter <root>/src", "save", "status " + kCompile, "start console: " + kCompile + " (kept open on failure)",
-      "wait console: " + kCompile + " ended 1"}},
+      "wait console: " + kCompile + " ended 1", "marks none"}},
 };
+
+// The compiler's messages about the current file are shown at their places;
+// those about other files, and those without a place, stay in the console.
+const std::string kMcsOutput =
+    "Hello.cs(3,12): error CS1002: ; expected\n"
+    "Other.cs(1,1): error CS0116: A namespace cannot directly contain members\n"
+    "Hello.cs(7,5): warning CS0168: The variable `x' is declared but never used\n"
+    "error CS2001: Source file `Gone.cs' could not be found\n"
+    "Compilation failed: 3 error(s), 1 warnings\n";
+const std::string kCscOutput =
+    "HELLO.CS(2,9): error CS1002: ожидалась ;\r\n"
+    "Hello.cs(4): warning CS0219: Переменной \"y\" присвоено значение, но оно не используется\r\n";
+
+const Row kMessageRows[] = {
+    {"compileWithMessages", CompileConsoleCommand, Mode::Linux, "src/Hello.cs", Setup::Plain,
+     {{kCompile, {{}, 1, kMcsOutput}}},
+     {"enter <root>/src", "save", "status " + kCompile, "start console: " + kCompile + " (kept open on failure)",
+      "wait console: " + kCompile + " ended 1", "marks 3:12 error 7:5 warning"}},
+    {"compileThenRunWithWarningsOnly", CompileThenRunCommand, Mode::Linux, "src/Hello.cs", Setup::Plain,
+     {{kCompile, {{}, 0, "Hello.cs(7,5): warning CS0168: The variable `x' is declared but never used\n"}}},
+     {"enter <root>/src", "save", "status " + kCompile, "start console: " + kCompile + " (kept open on failure)",
+      "wait console: " + kCompile + " ended 0", "marks 7:5 warning", "status mono Hello.exe",
+      "start console: mono Hello.exe"}},
+    {"compileWindowWithMessages", CompileWindowCommand, Mode::Linux, "src/Hello.cs", Setup::Plain,
+     {{"mcs -pkg:gtk-sharp-2.0  Hello.cs", {{}, 1, kMcsOutput}}},
+     {"enter <root>/src", "save", "status mcs -pkg:gtk-sharp-2.0  Hello.cs",
+      "start console: mcs -pkg:gtk-sharp-2.0  Hello.cs (kept open on failure)",
+      "wait console: mcs -pkg:gtk-sharp-2.0  Hello.cs ended 1", "marks 3:12 error 7:5 warning"}},
+    // Case does not count on Windows, and it does on Linux.
+    {"compileWinWithMessages", CompileConsoleCommand, Mode::Win, "src/Hello.cs", Setup::Plain,
+     {{kCsc, {{}, 1, kCscOutput}}},
+     {"enter <root>/src", "save", "status " + kCsc, "start console: " + kCsc + " (kept open on failure)",
+      "wait console: " + kCsc + " ended 1", "marks 2:9 error 4:0 warning"}},
+    {"compileLinuxCaseCounts", CompileConsoleCommand, Mode::Linux, "src/Hello.cs", Setup::Plain,
+     {{kCompile, {{}, 1, kCscOutput}}},
+     {"enter <root>/src", "save", "status " + kCompile, "start console: " + kCompile + " (kept open on failure)",
+      "wait console: " + kCompile + " ended 1", "marks 4:0 warning"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Messages, BuildCommandSteps, ::testing::ValuesIn(kMessageRows),
+                         [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Commands, BuildCommandSteps, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <dirent.h>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -197,6 +198,36 @@ void ExpectStatuses(platform::ConsoleWindow console) {
   }
 }
 
+// A compiler's stand-in printing on both of its outputs and failing.
+constexpr const char* kPrintingProgram =
+    "#!/bin/sh\nprintf 'Компиляция Sem.cs\\n'\nprintf 'Sem.cs(1,32): error CS0103: The name `Foo'\\''\\n' >&2\n"
+    "printf 'Compilation failed: 1 error(s), 0 warnings\\n'\nexit 3\n";
+constexpr const char* kPrinted =
+    "Компиляция Sem.cs\nSem.cs(1,32): error CS0103: The name `Foo'\nCompilation failed: 1 error(s), 0 warnings\n";
+
+// What a program kept open on failure prints is kept, both outputs in order,
+// in a file of the editor's own that is gone once it has been read; the exit
+// status stays the program's. Only the kept-open start keeps it.
+void ExpectOutputKept(const std::string& dir, Environment& environment) {
+  WriteExecutable(dir + "/printing.sh", kPrintingProgram);
+  const std::string temp = dir + "/temp";
+  std::filesystem::create_directory(temp);
+  environment.Set("TMPDIR", temp);
+  platform::Process process;
+  ASSERT_EQ(process.Start("./printing.sh", platform::ConsoleWindow::NewKeptOpenOnFailure), 0);
+  ASSERT_TRUE(process.WaitFor(testsupport::kProcessLimitMs)) << "printing.sh did not end";
+  EXPECT_EQ(process.ExitStatus(), 3);
+  EXPECT_EQ(process.Output(), kPrinted);
+  EXPECT_EQ(process.Output(), kPrinted) << "read again";
+  EXPECT_TRUE(std::filesystem::is_empty(temp)) << "a temporary file was left behind";
+  ASSERT_EQ(process.Start("./printing.sh", platform::ConsoleWindow::None), 0);
+  ASSERT_TRUE(process.WaitFor(testsupport::kProcessLimitMs)) << "printing.sh did not end";
+  EXPECT_EQ(process.ExitStatus(), 3);
+  EXPECT_EQ(process.Output(), "") << "kept without being asked";
+}
+
+TEST_F(ProcessRunnerTest, TheOutputOfAProgramKeptOpenIsKeptToo) { ExpectOutputKept(dir_, environment_); }
+
 TEST_F(ProcessRunnerTest, TheExitStatusOfTheProgramIsKept) {
   ExpectStatuses(platform::ConsoleWindow::None);
   ExpectStatuses(platform::ConsoleWindow::NewKeptOpenOnFailure);  // no desktop: no window to keep
@@ -230,6 +261,12 @@ TEST_F(TerminalWindow, AConsoleProgramRunsInsideTheTerminalAsSeparateArguments) 
 TEST_F(TerminalWindow, TheExitStatusOfTheProgramInsideIsKept) {
   ExpectStatuses(platform::ConsoleWindow::NewKeptOpenOnFailure);
   EXPECT_NE(ReadFile(Path("term-args.txt")).find("./exit3.sh"), std::string::npos);
+}
+
+// The terminal window still shows the whole output, then the prompt.
+TEST_F(TerminalWindow, TheOutputIsShownInTheWindowAndKeptToo) {
+  ExpectOutputKept(dir_, environment_);
+  EXPECT_EQ(ReadFile(Path("console.txt")).substr(0, std::string(kPrinted).size()), kPrinted);
 }
 
 TEST_F(TerminalWindow, NoTerminalOnADesktopIsReported) {

@@ -7,6 +7,7 @@
 #include "core/program/working_folder.h"
 #include "core/files/file_commands.h"
 #include "core/toolchain/command_lines.h"
+#include "core/toolchain/compiler_messages.h"
 #include "core/toolchain/process_runner.h"
 #include "core/toolchain/scripts.h"
 #include "platform/console_code_page.h"
@@ -42,13 +43,16 @@ ProcessRunner& Start(const Command& command, RunnerId id, const std::string& com
 }
 
 // True when the compiler succeeded. A failed compile keeps its console open
-// with the compiler's messages until the user has read them.
+// with the compiler's messages until the user has read them; those about the
+// current file are shown at their places too (none after a clean compile).
 bool Compile(const Command& command, ProgramKind kind) {
   EnterFileDirectory(command);
   command.SaveFile();
   const std::string commandLine = CompileCommandLine(command.mode(), kind, command.NamePart());
   ProcessRunner& runner = Start(command, RunnerId::Console, commandLine, ConsoleUse::KeptOpenOnFailure);
   runner.WaitOnExit();
+  command.host.ShowCompilerMessages(
+      MessagesInFile(ParseCompilerOutput(runner.Output()), command.state.CurrentFileName(), command.mode()));
   return runner.Succeeded();
 }
 

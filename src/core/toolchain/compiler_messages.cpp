@@ -9,6 +9,10 @@
 #include <optional>
 #include <utility>
 
+#include <QString>
+
+#include "platform/path_parts.h"
+
 namespace csedit {
 namespace {
 
@@ -140,6 +144,34 @@ std::vector<CompilerMessage> ParseCompilerOutput(std::string_view output) {
     if (end == std::string_view::npos) break;
     output.remove_prefix(end + 1);
   }
+  return messages;
+}
+
+namespace {
+
+platform::PathRules RulesOf(Mode mode) {
+  return mode == Mode::Win ? platform::PathRules::Windows : platform::PathRules::Posix;
+}
+
+// Two names of one file by the mode's rules.
+bool SameName(const std::string& a, const std::string& b, Mode mode) {
+  if (mode != Mode::Win) return a == b;
+  QString left = QString::fromStdString(a).replace(u'/', u'\\');
+  QString right = QString::fromStdString(b).replace(u'/', u'\\');
+  return left.compare(right, Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+std::vector<CompilerMessage> MessagesInFile(std::vector<CompilerMessage> messages, const std::string& currentFile,
+                                            Mode mode) {
+  const platform::PathRules rules = RulesOf(mode);
+  const std::string namePart = platform::NamePart(currentFile, rules);
+  std::erase_if(messages, [&](const CompilerMessage& message) {
+    if (message.line <= 0 || message.file.empty()) return true;
+    const bool bare = platform::DirectoryPart(message.file, rules).empty();
+    return !SameName(message.file, bare ? namePart : currentFile, mode);
+  });
   return messages;
 }
 

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/program/platform_mode.h"
+
 namespace csedit {
 
 enum class MessageSeverity {
@@ -29,5 +31,12 @@ struct CompilerMessage {
 // caller decodes csc's OEM code page); CR, colour escape codes and lines
 // that are not messages ("Compilation failed: ...") are passed over.
 std::vector<CompilerMessage> ParseCompilerOutput(std::string_view output);
+
+// The messages with a place in the file named currentFile (a full path): a
+// printed name without a folder is compared with its name part, one with a
+// folder with the whole name. In "win" mode "\" and "/" are the same and
+// case does not count, as on Windows' file systems.
+std::vector<CompilerMessage> MessagesInFile(std::vector<CompilerMessage> messages, const std::string& currentFile,
+                                            Mode mode);
 
 }  // namespace csedit

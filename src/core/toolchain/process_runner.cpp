@@ -57,4 +57,6 @@ bool SystemProcessRunner::Running() { return impl_->process.Running(); }
 
 bool SystemProcessRunner::Succeeded() { return impl_->process.ExitStatus() == 0; }
 
+std::string SystemProcessRunner::Output() { return impl_->process.Output(); }
+
 }  // namespace csedit

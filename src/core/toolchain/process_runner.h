@@ -45,6 +45,9 @@ class ProcessRunner {
   // True once the last process started has ended with status 0; false while
   // it runs, when it failed, and when its status cannot be known.
   virtual bool Succeeded() = 0;
+  // What the last process started printed, as UTF-8, once it has ended and
+  // when it was started with KeptOpenOnFailure; empty otherwise.
+  virtual std::string Output() = 0;
 
  protected:
   ProcessRunner() = default;
@@ -66,6 +69,7 @@ class SystemProcessRunner final : public ProcessRunner {
   void WaitOnExit() override;
   bool Running() override;
   bool Succeeded() override;
+  std::string Output() override;
 
  private:
   // The program is the first word; on Linux the line is split at blanks and
