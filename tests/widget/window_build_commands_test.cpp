@@ -14,19 +14,23 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/toolchain/command_lines.h"
 #include "core/toolchain/scripts.h"
 #include "core/toolchain/process_runner.h"
 #include "support/form_fixture.h"
+#include "ui/editor/compiler_marks.h"
 #include "support/process_wait.h"
 #include "support/temp_dir.h"
 #include "support/environment.h"
@@ -176,6 +180,111 @@ TEST_F(BuildCommandsTest, ConsoleCompileSavesCompilesAndTheRunButtonRunsTheProgr
   EXPECT_EQ(errors, Lines{});
   EXPECT_EQ(Status(), "mono Hello.exe");
   EXPECT_EQ(output, "Hello World!\n");
+}
+
+// mcs's error CS0103 on "Foo", counted in characters after Cyrillic ones.
+const Lines kUnknownName = {
+    "class Hello",
+    "{",
+    "    static void Другой() { Foo(); }",
+    "    static void Main() { }",
+    "}",
+};
+const char* const kUnknownNameMessage = "Hello.cs(3,28): error CS0103: The name `Foo' does not exist in the current context";
+
+// A program that compiles with mcs's warning CS0168 on "unused".
+const Lines kUnusedVariable = {
+    "class Hello",
+    "{",
+    "    static void Main() { int unused; }",
+    "}",
+};
+
+// One of Scintilla's messages, with the parameter types of one overload.
+long Sci(csedit::CodeEditor& editor, unsigned int message, unsigned long w = 0, long l = 0) {
+  return editor.SendScintilla(message, w, l);
+}
+
+// The byte position of a text on a line (0-based) of the editor.
+long PositionOf(csedit::CodeEditor& editor, int line, const std::string& text) {
+  const std::size_t column = editor.Line(line).find(text);
+  EXPECT_NE(column, std::string::npos) << text << " is not on line " << line;
+  return Sci(editor, QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)) + static_cast<long>(column);
+}
+
+// The stretch [start, end) underlined by an indicator around a position; an
+// empty one when there is none.
+std::pair<long, long> UnderlineAt(csedit::CodeEditor& editor, int indicator, long pos) {
+  if (Sci(editor, QsciScintillaBase::SCI_INDICATORVALUEAT, indicator, pos) == 0) return {pos, pos};
+  return {Sci(editor, QsciScintillaBase::SCI_INDICATORSTART, indicator, pos),
+          Sci(editor, QsciScintillaBase::SCI_INDICATOREND, indicator, pos)};
+}
+
+// True when no part of the text is underlined by either indicator.
+bool NothingUnderlined(csedit::CodeEditor& editor) {
+  const long length = Sci(editor, QsciScintillaBase::SCI_GETLENGTH);
+  for (int indicator : {csedit::editor::kCompilerErrorIndicator, csedit::editor::kCompilerWarningIndicator}) {
+    // The end of the first stretch: 0 when Scintilla holds none of this indicator.
+    const long end = Sci(editor, QsciScintillaBase::SCI_INDICATOREND, indicator, 0);
+    if (Sci(editor, QsciScintillaBase::SCI_INDICATORVALUEAT, indicator, 0) != 0 || (end != 0 && end < length)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// What the console shows is what the compiler prints by itself; the error is
+// underlined on its word, its line shows under the mouse, and it goes when
+// its line is edited (and only then).
+TEST_F(BuildCommandsTest, AnErrorIsUnderlinedAtItsPlaceUntilItsLineIsEdited) {
+  csedit::MainWindow& form = StartEditing(kUnknownName);
+  csedit::CodeEditor& editor = *form.editor;
+  const std::string shown = ClickAndCollect(form.compileConsoleButton, Runner(RunnerId::Console));
+  EXPECT_EQ(errors, Lines{});
+  ASSERT_EQ(std::system(("cd '" + root + "' && mcs /t:winexe Hello.cs > by-itself.txt 2>&1").c_str()), 256);
+  EXPECT_EQ(shown, ReadBytes(root + "/by-itself.txt")) << "the console shows other than the compiler prints";
+
+  const long foo = PositionOf(editor, 2, "Foo");
+  EXPECT_EQ(UnderlineAt(editor, csedit::editor::kCompilerErrorIndicator, foo + 1),
+            std::make_pair(foo, foo + 3));
+  EXPECT_EQ(UnderlineAt(editor, csedit::editor::kCompilerWarningIndicator, foo + 1), std::make_pair(foo + 1, foo + 1));
+  EXPECT_EQ(editor.CompilerMessageAt(foo + 2), kUnknownNameMessage);
+  EXPECT_EQ(editor.CompilerMessageAt(foo + 3), "") << "past the word";
+
+  // The mouse resting on the underline shows the line.
+  const int x = static_cast<int>(Sci(editor, QsciScintillaBase::SCI_POINTXFROMPOSITION, 0, foo + 1));
+  const int y = static_cast<int>(Sci(editor, QsciScintillaBase::SCI_POINTYFROMPOSITION, 0, foo + 1));
+  emit editor.SCN_DWELLSTART(static_cast<int>(foo + 1), x, y);
+  EXPECT_EQ(QToolTip::text().toStdString(), kUnknownNameMessage);
+  emit editor.SCN_DWELLEND(static_cast<int>(foo + 1), x, y);
+
+  // Another line edited: the underline stays, and moves with the text.
+  editor.SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, static_cast<unsigned long>(PositionOf(editor, 1, "{")), "\n");
+  const long moved = PositionOf(editor, 3, "Foo");
+  EXPECT_EQ(editor.CompilerMessageAt(moved), kUnknownNameMessage);
+  // Its own line edited: it goes.
+  editor.SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, static_cast<unsigned long>(PositionOf(editor, 3, "}")), " ");
+  EXPECT_TRUE(NothingUnderlined(editor));
+}
+
+// A warning is underlined in its own colour; a clean compile takes every
+// underline away, even those on lines not edited.
+TEST_F(BuildCommandsTest, AWarningIsUnderlinedAndACleanCompileTakesItAway) {
+  csedit::MainWindow& form = StartEditing(kUnusedVariable);
+  csedit::CodeEditor& editor = *form.editor;
+  ClickAndCollect(form.compileConsoleButton, Runner(RunnerId::Console));
+  EXPECT_TRUE(Runner(RunnerId::Console).Succeeded());
+  const long unused = PositionOf(editor, 2, "unused");
+  EXPECT_EQ(UnderlineAt(editor, csedit::editor::kCompilerWarningIndicator, unused),
+            std::make_pair(unused, unused + 6));
+  EXPECT_EQ(UnderlineAt(editor, csedit::editor::kCompilerErrorIndicator, unused), std::make_pair(unused, unused));
+  EXPECT_EQ(editor.CompilerMessageAt(unused),
+            "Hello.cs(3,30): warning CS0168: The variable `unused' is declared but never used");
+
+  editor.LinesInsert(0, "#pragma warning disable 168");
+  EXPECT_FALSE(NothingUnderlined(editor)) << "a line not edited lost its underline";
+  ClickAndCollect(form.compileConsoleButton, Runner(RunnerId::Console));
+  EXPECT_TRUE(NothingUnderlined(editor));
 }
 
 TEST_F(BuildCommandsTest, CompileThenRunCompilesFirstAndRunsTheNewProgram) {
