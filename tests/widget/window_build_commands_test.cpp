@@ -287,6 +287,44 @@ TEST_F(BuildCommandsTest, AWarningIsUnderlinedAndACleanCompileTakesItAway) {
   EXPECT_TRUE(NothingUnderlined(editor));
 }
 
+// A new text, or the file under another name, has no underlines of the
+// compile before: re-encoding and opening load a new text, save-as names
+// another file (a cancelled one keeps them).
+TEST_F(BuildCommandsTest, ReencodingOpeningAndSavingAsTakeTheUnderlinesAway) {
+  struct Case {
+    const char* name;
+    std::function<void(csedit::MainWindow&)> act;
+    bool kept;
+  } cases[] = {
+      {"re-encode", [](csedit::MainWindow& f) { f.reencodeButton->click(); }, false},
+      {"open", [this](csedit::MainWindow& f) {
+         answers.push_back(root + "/Hello.cs");
+         f.openButton->click();
+       }, false},
+      {"save-as cancelled", [this](csedit::MainWindow& f) {
+         answers.push_back(std::nullopt);
+         f.saveAsButton->click();
+       }, true},
+      {"save-as", [this](csedit::MainWindow& f) {
+         answers.push_back(root + "/Other.cs");
+         f.saveAsButton->click();
+       }, false},
+  };
+  // In ASCII: re-encoding reads the text as Windows-1251.
+  csedit::MainWindow& form = StartEditing({"class Hello", "{", "    static void Main() { Foo(); }", "}"});
+  for (const Case& c : cases) {
+    state->SetCurrentFileName(root + "/Hello.cs");
+    ClickAndCollect(form.compileConsoleButton, Runner(RunnerId::Console));
+    ASSERT_FALSE(NothingUnderlined(*form.editor)) << c.name;
+    c.act(form);
+    EXPECT_EQ(errors, Lines{}) << c.name;
+    EXPECT_EQ(NothingUnderlined(*form.editor), !c.kept) << c.name;
+    EXPECT_EQ(form.editor->CompilerMessageAt(PositionOf(*form.editor, 2, "Foo")),
+              c.kept ? "Hello.cs(3,26): error CS0103: The name `Foo' does not exist in the current context" : "")
+        << c.name;
+  }
+}
+
 TEST_F(BuildCommandsTest, CompileThenRunCompilesFirstAndRunsTheNewProgram) {
   csedit::MainWindow& form = StartEditing(kHello);
   ASSERT_FALSE(Exists("Hello.exe"));
