@@ -106,5 +106,43 @@ TEST(CompilerOutput, ReadsEveryMessageOfAWholeOutput) {
   EXPECT_EQ(messages[2].line, 2);
 }
 
+// Which messages are about the current file: a bare name against its name
+// part, a name with a folder against the whole name; on Windows without case
+// and with either slash, on Linux exactly. Those without a place never are.
+struct FileCase {
+  const char* printed;
+  const char* currentFile;
+  Mode mode;
+  bool about;
+};
+
+const FileCase kFileCases[] = {
+    {"Hello.cs", "/home/u/src/Hello.cs", Mode::Linux, true},
+    {"hello.cs", "/home/u/src/Hello.cs", Mode::Linux, false},
+    {"/home/u/src/Hello.cs", "/home/u/src/Hello.cs", Mode::Linux, true},
+    {"/home/u/other/Hello.cs", "/home/u/src/Hello.cs", Mode::Linux, false},
+    {"Other.cs", "/home/u/src/Hello.cs", Mode::Linux, false},
+    {"Привет.cs", "/home/u/Мои программы/Привет.cs", Mode::Linux, true},
+    {"HELLO.CS", "C:\\Users\\u\\Hello.cs", Mode::Win, true},
+    {"c:\\users\\U\\hello.cs", "C:\\Users\\u\\Hello.cs", Mode::Win, true},
+    {"C:/Users/u/Hello.cs", "C:\\Users\\u\\Hello.cs", Mode::Win, true},
+    {"ПРИВЕТ.cs", "C:\\Мои программы\\Привет.cs", Mode::Win, true},
+    {"D:\\Users\\u\\Hello.cs", "C:\\Users\\u\\Hello.cs", Mode::Win, false},
+    {"Other.cs", "C:\\Users\\u\\Hello.cs", Mode::Win, false},
+};
+
+TEST(CompilerOutput, KeepsTheMessagesAboutTheCurrentFile) {
+  for (const FileCase& c : kFileCases) {
+    CompilerMessage message;
+    message.file = c.printed;
+    message.line = 3;
+    EXPECT_EQ(MessagesInFile({message}, c.currentFile, c.mode).size(), c.about ? 1u : 0u)
+        << c.printed << " against " << c.currentFile;
+  }
+  CompilerMessage placeless;
+  placeless.file = "Hello.cs";
+  EXPECT_TRUE(MessagesInFile({placeless}, "/home/u/Hello.cs", Mode::Linux).empty()) << "a message without a line";
+}
+
 }  // namespace
 }  // namespace csedit
