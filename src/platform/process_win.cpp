@@ -40,14 +40,20 @@ std::wstring CommandInterpreter() {
 // prints (standard output and error) in the output file, then shows it in its
 // window with "type", the bytes as the program wrote them, and pauses there
 // when the program failed (a status other than 0, negative ones included) and
-// then reports a failure of its own. No blank before "&": the interpreter
-// would hand it to the program as the end of its command line. "||" is
-// avoided: Wine's interpreter (8.0) runs what follows it whatever the status.
+// then reports a failure of its own. The program runs in an inner
+// interpreter ("cmd /c "line"" takes the quotes away and ends with the
+// program's status), redirected before its "/c": a redirection after the
+// program's own words would hand the blank before it to the program as the
+// end of its command line, and so would a blank before "&". The outer interpreter takes away the first and
+// the last quote of a line that starts with one: the whole line is quoted
+// once more. "||" is avoided: Wine's interpreter (8.0) runs what follows it
+// whatever the status.
 std::wstring KeptOpenOnFailure(const std::string& commandLine, const std::wstring& outputFile) {
+  const std::wstring interpreter = L"\"" + CommandInterpreter() + L"\"";
   const std::wstring show = L"type \"" + outputFile + L"\"";
-  return L"\"" + CommandInterpreter() + L"\" /c " + ToUtf16(commandLine) + L" >\"" + outputFile + L"\" 2>&1& " +
-         L"if errorlevel 1 (" + show + L"& pause & exit 1) else if not errorlevel 0 (" + show +
-         L"& pause & exit 1) else " + show;
+  return interpreter + L" /c \"" + interpreter + L" >\"" + outputFile + L"\" 2>&1 /c \"" + ToUtf16(commandLine) +
+         L"\"& if errorlevel 1 (" + show + L"& pause & exit 1) else if not errorlevel 0 (" + show +
+         L"& pause & exit 1) else " + show + L"\"";
 }
 
 // A new empty file of this user's in the temporary folder; empty when none

@@ -7,14 +7,19 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/program/errors.h"
+#include "core/toolchain/compiler_messages.h"
 #include "core/toolchain/process_runner.h"
+#include "platform/console_code_page.h"
 #include "platform/process.h"
+#include "platform/utf16_win.h"
 #include "platform/working_directory.h"
 #include "support/child_program.h"
 #include "support/watchdog.h"
@@ -133,8 +138,50 @@ bool PressEnterIn(DWORD process) {
 // (a crash: 0xC0000005) count as failures too.
 class KeptOpenConsole : public ChildTest, public ::testing::WithParamInterface<int> {};
 
+// csc's lines as a Russian .NET prints them, in UTF-8.
+const std::string kCscLines =
+    "Hello.cs(3,28): error CS0103: \xD0\x98\xD0\xBC\xD1\x8F \"Foo\" \xD0\xBD\xD0\xB5 \xD1\x81\xD1\x83\xD1\x89"
+    "\xD0\xB5\xD1\x81\xD1\x82\xD0\xB2\xD1\x83\xD0\xB5\xD1\x82\r\n"  // Имя "Foo" не существует
+    "Hello.cs(4,13): warning CS0168: \xD0\x9F\xD0\xB5\xD1\x80\xD0\xB5\xD0\xBC\xD0\xB5\xD0\xBD\xD0\xBD\xD0\xB0"
+    "\xD1\x8F \"x\"\r\n";  // Переменная "x"
+
+// The child prints csc's lines in the console's code page (866 on a Russian
+// Windows), as csc does: the output file gets those bytes.
+void PrintCscLines(const std::string& folder, std::optional<ScopedVariable>& print) {
+  std::optional<std::string> bytes = platform::ToConsoleCodePage(kCscLines);
+  ASSERT_TRUE(bytes) << "the console's code page " << platform::ConsoleCodePage() << " has no Cyrillic letters";
+  const std::string file = folder + "\\csc-lines.txt";
+  std::ofstream(std::filesystem::path(platform::ToUtf16(file)), std::ios::binary) << *bytes;
+  print.emplace(L"CSEDIT_CHILD_PRINT", file);
+}
+
+// What a program kept open prints is kept too, in UTF-8, whatever its status;
+// a compile's messages are read from it with their places and Russian text.
+TEST_F(ChildTest, TheOutputOfAProgramKeptOpenIsKeptInUtf8) {
+  std::optional<ScopedVariable> print;
+  PrintCscLines(folder_, print);
+  platform::Process process;
+  ASSERT_EQ(process.Start(testsupport::ChildProgramPath() + " Hello.cs", platform::ConsoleWindow::NewKeptOpenOnFailure),
+            0);
+  {
+    testsupport::Waiting waiting("the child program to end");
+    ASSERT_TRUE(process.WaitFor(kChildLimitMs)) << "the child did not end within " << kChildLimitMs << " ms";
+  }
+  EXPECT_EQ(process.ExitStatus(), std::optional<int>(0));
+  EXPECT_EQ(process.Output(), kCscLines);
+  const std::vector<csedit::CompilerMessage> messages = csedit::ParseCompilerOutput(process.Output());
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0].severity, csedit::MessageSeverity::Error);
+  EXPECT_EQ(messages[0].line, 3);
+  EXPECT_EQ(messages[0].column, 28);
+  EXPECT_EQ(messages[0].text, kCscLines.substr(0, kCscLines.find('\r')));
+  EXPECT_EQ(messages[1].severity, csedit::MessageSeverity::Warning);
+}
+
 TEST_P(KeptOpenConsole, StaysOpenAfterAFailureUntilAKey) {
   ScopedVariable status(L"CSEDIT_CHILD_STATUS", std::to_string(GetParam()));
+  std::optional<ScopedVariable> print;
+  PrintCscLines(folder_, print);
   platform::Process process;
   ASSERT_EQ(process.Start(testsupport::ChildProgramPath() + " Hello.cs", platform::ConsoleWindow::NewKeptOpenOnFailure),
             0);
@@ -150,6 +197,7 @@ TEST_P(KeptOpenConsole, StaysOpenAfterAFailureUntilAKey) {
     ASSERT_TRUE(process.WaitFor(kChildLimitMs)) << "the console stayed open after the key";
   }
   EXPECT_EQ(process.ExitStatus(), std::optional<int>(1));
+  EXPECT_EQ(process.Output(), kCscLines);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, KeptOpenConsole, ::testing::Values(5, static_cast<int>(0xC0000005u)),

@@ -10,11 +10,15 @@
 //                        the system handed it over, then the arguments as
 //                        the program splits that line
 //   CSEDIT_CHILD_STATUS  exit status (default 0)
+//   CSEDIT_CHILD_PRINT   file whose bytes it writes to its standard output
+//                        as they are (a compiler's stand-in printing in the
+//                        console's code page)
 #include <windows.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "core/program/command_line.h"
@@ -37,12 +41,21 @@ void Record(const std::wstring& file, const csedit::ProgramArguments& arguments)
   for (int i = 1; i <= arguments.Count(); ++i) out << arguments.Argument(i) << '\n';
 }
 
+void Print(const std::wstring& file) {
+  std::ifstream in(std::filesystem::path(file), std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  DWORD written = 0;
+  ::WriteFile(::GetStdHandle(STD_OUTPUT_HANDLE), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const csedit::ProgramArguments arguments = csedit::ReadArguments(argc, argv);
   std::wstring record = Variable(L"CSEDIT_CHILD_RECORD");
   if (!record.empty()) Record(record, arguments);
+  std::wstring print = Variable(L"CSEDIT_CHILD_PRINT");
+  if (!print.empty()) Print(print);
   std::wstring status = Variable(L"CSEDIT_CHILD_STATUS");
   return status.empty() ? 0 : std::wcstol(status.c_str(), nullptr, 10);
 }
