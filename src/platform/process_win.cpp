@@ -44,12 +44,17 @@ std::wstring CommandInterpreter() {
 // interpreter ("cmd /c "line"" takes the quotes away and ends with the
 // program's status), redirected before its "/c": a redirection after the
 // program's own words would hand the blank before it to the program as the
-// end of its command line, and so would a blank before "&". The outer interpreter takes away the first and
-// the last quote of a line that starts with one: the whole line is quoted
-// once more. "||" is avoided: Wine's interpreter (8.0) runs what follows it
-// whatever the status.
+// end of its command line, and so would a blank before "&". The outer
+// interpreter takes away the first and the last quote of a line that starts
+// with one: the whole line is quoted once more. Without an output file the
+// program runs in the outer interpreter itself, its output not kept. "||" is
+// avoided: Wine's interpreter (8.0) runs what follows it whatever the status.
 std::wstring KeptOpenOnFailure(const std::string& commandLine, const std::wstring& outputFile) {
   const std::wstring interpreter = L"\"" + CommandInterpreter() + L"\"";
+  if (outputFile.empty()) {
+    return interpreter + L" /c " + ToUtf16(commandLine) +
+           L"& if errorlevel 1 (pause & exit 1) else if not errorlevel 0 (pause & exit 1)";
+  }
   const std::wstring show = L"type \"" + outputFile + L"\"";
   return interpreter + L" /c \"" + interpreter + L" >\"" + outputFile + L"\" 2>&1 /c \"" + ToUtf16(commandLine) +
          L"\"& if errorlevel 1 (" + show + L"& pause & exit 1) else if not errorlevel 0 (" + show +
@@ -111,8 +116,9 @@ int Process::Start(const std::string& commandLine, ConsoleWindow console) {
     // The interpreter would start anyway; a program that cannot be found
     // must still be reported as such.
     if (!ProgramExists(commandLine)) return ERROR_FILE_NOT_FOUND;
+    // Without a temporary file the program still runs and is shown; only
+    // its output is not kept.
     outputFile = MakeOutputFile();
-    if (outputFile.empty()) return static_cast<int>(::GetLastError() != 0 ? ::GetLastError() : ERROR_PATH_NOT_FOUND);
     line = KeptOpenOnFailure(commandLine, outputFile);
   }
   line.push_back(L'\0');
