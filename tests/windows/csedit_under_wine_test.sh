@@ -296,7 +296,16 @@ ok "compileThenRunButton compiled, then started $program_file"
 
 # A compile with errors: its console stays open with the messages until a
 # key is pressed, and the program left from the last compile is not started.
-touch "$compile_errors"
+# The stand-in prints a Russian csc message in the console's code page (866)
+# about "Hello" on line 3 ("class Hello"), column 7: the editor underlines it.
+error_line='Привет.cs(3,7): error CS0246: Не удалось найти тип или имя пространства имен "Hello"'
+printf '%s\r\n' "$error_line" | iconv -f UTF-8 -t CP866 >"$compile_errors"
+# The points of the screen in the underline's red (220,0,0, blended at its edges).
+red_points() {
+  import -window root -depth 8 txt:- 2>/dev/null |
+    awk -F'[,:() ]+' 'NR > 1 && $3 >= 150 && $4 <= 90 && $5 <= 90 { print $1, $2 }' | sort
+}
+red_points >"$work/red-before.txt"
 rm -f "$ran_file" "$record"
 click compileThenRunButton
 wait_for "$limit_step" "the failing compile of compileThenRunButton" test -s "$record"
@@ -312,6 +321,26 @@ wait_for "$limit_step" "a quiet screen after the failed compile" only_first_wind
 [ ! -e "$ran_file" ] || fail "compileThenRunButton started the old $program_file after a failed compile"
 rm -f "$compile_errors"
 ok "a failed compile kept its console open until a key, and compileThenRunButton then started nothing"
+
+# The message is underlined: new red points in one thin band, a word wide.
+underline_shown() {
+  red_points | comm -13 "$work/red-before.txt" - >"$work/red-new.txt"
+  [ "$(wc -l <"$work/red-new.txt")" -ge 5 ]
+}
+wait_for "$limit_step" "the underline of the compiler's message" underline_shown
+read -r left right top bottom < <(awk 'NR == 1 { l = r = $1; t = b = $2 }
+  { if ($1 < l) l = $1; if ($1 > r) r = $1; if ($2 < t) t = $2; if ($2 > b) b = $2 }
+  END { print l, r, t, b }' "$work/red-new.txt")
+[ $((bottom - top)) -le 6 ] && [ $((right - left)) -ge 15 ] ||
+  fail "the new red points are not one underline under a word: x $left-$right, y $top-$bottom"
+# Resting the mouse on it shows the message in a tool tip, a window of its own.
+before_tip="$(visible_windows)"
+has_tool_tip() { [ "$(visible_windows)" != "$before_tip" ]; }
+xdotool mousemove $(((left + right) / 2)) "$((top - 3))"
+wait_for "$limit_step" "the tool tip on the underline" has_tool_tip
+xdotool mousemove 5 "$((screen_height - 5))"
+wait_for "$limit_step" "the tool tip's close" only_first_windows_for_a_second
+ok "csc's Russian message in code page 866 underlined its word ($((right - left + 1)) px wide), with a tool tip"
 
 # --- A name the console's code page cannot hold -------------------------------
 # "é" has no place in code page 866, so no batch file could name the program:

@@ -10,7 +10,8 @@
 // csc-calls.txt beside itself), then writes <stem>.exe for the first *.cs
 // file of the working directory, in name order, as csc names its output
 // after the first source file. Exit status 0, or 1 when there is no source
-// or when csc-fail.txt lies beside it (a compile with errors: nothing written).
+// or when csc-fail.txt lies beside it (a compile with errors: nothing written;
+// it prints that file's bytes as its messages, or a default one).
 //
 // As the program: prints "Hello from the compiled program" and appends to
 // <stem>-ran.txt beside itself its command line, working directory and the
@@ -61,6 +62,18 @@ std::wstring WorkingDirectory() {
   return buffer;
 }
 
+// The bytes of a file; empty when it cannot be read.
+std::string ReadWholeFile(const std::wstring& path) {
+  std::string bytes;
+  HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return bytes;
+  char buffer[4096];
+  DWORD got = 0;
+  while (::ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0) bytes.append(buffer, got);
+  ::CloseHandle(file);
+  return bytes;
+}
+
 bool AppendToFile(const std::wstring& path, const std::string& bytes) {
   HANDLE file = ::CreateFileW(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                               OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -100,8 +113,13 @@ int Compile(const std::wstring& ownPath) {
     std::fprintf(stderr, "stand-in csc: cannot write the record file\n");
     return 2;
   }
-  if (::GetFileAttributesW((FolderOf(ownPath) + L"\\csc-fail.txt").c_str()) != INVALID_FILE_ATTRIBUTES) {
-    std::printf("Hello.cs(1,1): error CS1002: ; expected\n");
+  const std::wstring failFile = FolderOf(ownPath) + L"\\csc-fail.txt";
+  if (::GetFileAttributesW(failFile.c_str()) != INVALID_FILE_ATTRIBUTES) {
+    // The messages to print, as bytes in the console's code page; a default
+    // one when the file is empty.
+    std::string messages = ReadWholeFile(failFile);
+    if (messages.empty()) messages = "Hello.cs(1,1): error CS1002: ; expected\n";
+    std::fwrite(messages.data(), 1, messages.size(), stdout);
     return 1;
   }
   std::vector<std::wstring> sources = SourceFiles();
