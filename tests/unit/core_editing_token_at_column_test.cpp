@@ -4,6 +4,7 @@
 // and csc print for them (UTF-16 units, a tab one) and the text underlined.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -108,7 +109,7 @@ TEST(TokenAtColumn, ALineCutAfterTheColumnStillHoldsItsToken) {
     EXPECT_EQ(TokenAtColumn(cut, LineOpening::Code, column), TokenAtColumn(line, LineOpening::Code, column))
         << column;
   }
-  EXPECT_GT(BytesForColumn(kPastTheLineEnd), std::size_t{1} << 40);
+  EXPECT_EQ(BytesForColumn(kPastTheLineEnd), std::numeric_limits<std::size_t>::max());
 }
 
 TEST(TokenAtColumn, TheLineBreakStyleTellsWhatALineStartsIn) {
