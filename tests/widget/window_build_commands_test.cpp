@@ -451,6 +451,11 @@ TEST_F(CompilerMarksTest, TheTokenTheCompilerNamesIsUnderlinedWhole) {
        {{0, "B", "Hello.cs(2,1): error CS1514: Unexpected symbol `end-of-file', expecting `.' or `{'"}}},
       {"a missing brace", {"class Hello", "{", "    static void Main()", "    {", "    }"},
        {{4, "}", "Hello.cs(5,246): error CS1525: Unexpected symbol `end-of-file'"}}},
+      {"lines that start inside a string or a comment",
+       {"class Hello", "{", "    static void Main()", "    {", "        string s = @\"a", "b\" + zz9; /* c",
+        " d */ int e = zz8;", "    }", "}"},
+       {{5, "zz9", "Hello.cs(6,6): error CS0103: The name `zz9' does not exist in the current context"},
+        {6, "zz8", "Hello.cs(7,15): error CS0103: The name `zz8' does not exist in the current context"}}},
   };
   for (const auto& c : cases) {
     csedit::CodeEditor& editor = EditAndCompile(c.lines);
