@@ -55,6 +55,7 @@ set(CSEDIT_CORE
   core/editing/key_table.cpp
   core/editing/lex_checkpoints.cpp
   core/editing/lex_restart.cpp
+  core/editing/token_at_column.cpp
   core/editing/undo_journal.cpp
   core/editing/virtual_keys.cpp
   core/completion/auto_complete_list.cpp

@@ -335,8 +335,7 @@ void CodeEditor::OnModified(int position, int type, int length) {
   const bool insert = (type & SC_MOD_BEFOREINSERT) != 0;
   const bool undoOrRedo = (type & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO)) != 0;
   if (insert && nulPaste_) nulPaste_->Inserted(position, length);
-  // An insertion touches one line before it is made; a deletion every line it spans.
-  compilerMarks_.BeforeChange(position, insert ? 0 : length);
+  compilerMarks_.BeforeChange(insert ? editor::EditKind::Insertion : editor::EditKind::Deletion, position, length);
   if (insert) text_.Inserted(position, length);
   else text_.Deleted(position, length);
   if (undoOrRedo) undoRedoSeen_ = true;

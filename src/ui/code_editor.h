@@ -162,7 +162,10 @@ class CodeEditor : public QsciScintilla, public LineStore {
   // the text on every change); the change marks of a change are set once it
   // is made: at the next report or when the editor is next asked.
   void OnModified(int position, int type, int length);
-  void FlushChangeMarks() { changes_.Flush(); }
+  void FlushChangeMarks() {
+    changes_.Flush();
+    compilerMarks_.Flush();
+  }
   editor::LineMoves FollowLines();
   void OnUiUpdated();
   // The mouse rests at a place: the message of an underline there shows.

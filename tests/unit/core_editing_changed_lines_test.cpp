@@ -16,6 +16,7 @@ namespace {
 
 using csedit::editor::EditKind;
 using csedit::editor::LineRange;
+using csedit::editor::LinesADeletionChanges;
 using csedit::editor::Made;
 using csedit::editor::Reported;
 using csedit::editor::TextPositions;
@@ -89,6 +90,13 @@ TEST_P(ChangedLinesTest, MarksTheLinesThatGotNewText) {
     EXPECT_EQ(outcome.changed, step.changed) << "step " << i;
     const int breaks = step.kind == EditKind::Insertion ? outcome.addedBreaks : reported.removedBreaks;
     EXPECT_EQ(breaks, step.breaks) << "step " << i;
+    if (step.kind == EditKind::Deletion) {
+      // Known before the deletion: the lines it spans, which become the one changed.
+      const std::optional<LineRange> before =
+          step.changed ? std::optional<LineRange>(LineRange{step.changed->first, step.changed->first + breaks})
+                       : std::nullopt;
+      EXPECT_EQ(LinesADeletionChanges(reported), before) << "step " << i;
+    }
   }
 }
 

@@ -45,6 +45,7 @@ const Case kMessages[] = {
     {"csc tool name", "CSC : error CS2001: Source file 'Missing.cs' could not be found.", E, "", 0, 0},
     {"csc tool name Russian", "CSC : error CS2001: Не удалось найти исходный файл \"Missing.cs\".", E, "", 0, 0},
     {"line only", "Hello.cs(7): error CS1002: ; expected", E, "Hello.cs", 7, 0},
+    {"mcs column 0", "cs1010.cs(7,0): error CS1010: Newline in constant", E, "cs1010.cs", 7, 0},
     {"end location", "Hello.cs(7,26,7,30): error CS0103: The name 'Foo' does not exist", E, "Hello.cs", 7, 26},
     {"file with brackets", "Copy (2).cs(4,1): error CS1022: Type or namespace definition expected", E,
      "Copy (2).cs", 4, 1},

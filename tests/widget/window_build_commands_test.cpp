@@ -18,6 +18,8 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ostream>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -322,6 +324,198 @@ TEST_F(BuildCommandsTest, ReencodingOpeningAndSavingAsTakeTheUnderlinesAway) {
     EXPECT_EQ(form.editor->CompilerMessageAt(PositionOf(*form.editor, 2, "Foo")),
               c.kept ? "Hello.cs(3,26): error CS0103: The name `Foo' does not exist in the current context" : "")
         << c.name;
+  }
+}
+
+// One underline: its indicator and its stretch [start, end).
+struct Underline {
+  int indicator;
+  long start, end;
+  friend bool operator==(const Underline&, const Underline&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Underline& u) {
+  return out << (u.indicator == csedit::editor::kCompilerErrorIndicator ? "error" : "warning") << " [" << u.start
+             << ", " << u.end << ")";
+}
+
+// Every stretch underlined by either indicator, in order.
+std::vector<Underline> Underlines(csedit::CodeEditor& editor) {
+  std::vector<Underline> found;
+  const long length = Sci(editor, QsciScintillaBase::SCI_GETLENGTH);
+  for (int indicator : {csedit::editor::kCompilerErrorIndicator, csedit::editor::kCompilerWarningIndicator}) {
+    for (long pos = 0; pos < length;) {
+      const long end = Sci(editor, QsciScintillaBase::SCI_INDICATOREND, indicator, pos);
+      if (Sci(editor, QsciScintillaBase::SCI_INDICATORVALUEAT, indicator, pos) != 0) found.push_back({indicator, pos, end});
+      if (end <= pos) break;
+      pos = end;
+    }
+  }
+  return found;
+}
+
+// An underline expected on a text of a line (0-based), with the compiler's
+// line the mouse shows there.
+struct ExpectedMark {
+  int line;
+  const char* text;
+  const char* message;
+};
+
+// The underlines expected, as stretches of the editor's text.
+std::vector<Underline> ErrorUnderlines(csedit::CodeEditor& editor, const std::vector<ExpectedMark>& marks) {
+  std::vector<Underline> stretches;
+  for (const ExpectedMark& mark : marks) {
+    const long start = PositionOf(editor, mark.line, mark.text);
+    stretches.push_back({csedit::editor::kCompilerErrorIndicator, start, start + static_cast<long>(std::strlen(mark.text))});
+  }
+  return stretches;
+}
+
+// The text the tool tip shows with the mouse resting at a position.
+std::string ToolTipAt(csedit::CodeEditor& editor, long pos) {
+  const int x = static_cast<int>(Sci(editor, QsciScintillaBase::SCI_POINTXFROMPOSITION, 0, pos));
+  const int y = static_cast<int>(Sci(editor, QsciScintillaBase::SCI_POINTYFROMPOSITION, 0, pos));
+  // A tool tip hides only after a while: one of the test's own stands for none.
+  const QString none = QStringLiteral("(no tool tip)");
+  QToolTip::showText(editor.viewport()->mapToGlobal(QPoint(x, y)), none, editor.viewport());
+  emit editor.SCN_DWELLSTART(static_cast<int>(pos), x, y);
+  const QString text = QToolTip::text();
+  emit editor.SCN_DWELLEND(static_cast<int>(pos), x, y);
+  return text == none ? std::string() : text.toStdString();
+}
+
+// Each underline lies where it is expected and shows its compiler's line.
+void ExpectMarks(csedit::CodeEditor& editor, const std::vector<ExpectedMark>& marks, const std::string& name) {
+  const std::vector<Underline> expected = ErrorUnderlines(editor, marks);
+  EXPECT_EQ(Underlines(editor), expected) << name;
+  for (std::size_t i = 0; i < marks.size() && i < expected.size(); ++i) {
+    EXPECT_EQ(ToolTipAt(editor, expected[i].start), marks[i].message) << name << ": " << marks[i].text;
+    EXPECT_EQ(ToolTipAt(editor, expected[i].end - 1), marks[i].message) << name << ": " << marks[i].text;
+  }
+}
+
+class CompilerMarksTest : public BuildCommandsTest {
+ protected:
+  // The window shown, editing the lines, compiled with a click on the
+  // console compile button.
+  csedit::CodeEditor& EditAndCompile(const Lines& lines) {
+    if (form == nullptr) {
+      StartEditing({});
+      form->show();
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+    form->editor->LinesClear();
+    for (const auto& line : lines) form->editor->LinesAdd(line);
+    Compile();
+    return *form->editor;
+  }
+
+  void Compile() {
+    OutputCapture capture(root + "/output.txt");
+    testsupport::Waiting waiting("the console compile");
+    QTest::mouseClick(form->compileConsoleButton, Qt::LeftButton);
+    EXPECT_TRUE(testsupport::EndsWithin(Runner(RunnerId::Console), "mcs")) << "the compile did not end";
+  }
+};
+
+// Columns in UTF-16 units (an emoji is two, a tab one) and tokens whole
+// (a string literal from its quote); mcs's columns beside the token: the
+// blank or tab before it, the last letter of the word, column 0 for a
+// line's first token; a message about the end of the file at the last
+// token before it.
+TEST_F(CompilerMarksTest, TheTokenTheCompilerNamesIsUnderlinedWhole) {
+  const struct {
+    const char* name;
+    Lines lines;
+    std::vector<ExpectedMark> marks;
+  } cases[] = {
+      {"units and whole tokens",
+       {"class Hello", "{", "    static void Main()", "    {",
+        "        string s = \"\xF0\x9F\x98\x80\xF0\x9F\x98\x80\"; int d = vv4;", "        int n = \"text\";",
+        "\tint c = \tqq;", "    }", "}"},
+       {{4, "vv4", "Hello.cs(5,36): error CS0103: The name `vv4' does not exist in the current context"},
+        {5, "\"text\"", "Hello.cs(6,17): error CS0029: Cannot implicitly convert type `string' to `int'"},
+        {6, "qq", "Hello.cs(7,11): error CS0103: The name `qq' does not exist in the current context"}}},
+      {"columns beside the token",
+       {"class Hello", "{", "\tpublic unchecked int x;", "\tstatic void Main() { int y = ; int x = 1\t}", "}"},
+       {{2, "unchecked",
+         "Hello.cs(3,17): error CS1519: Unexpected symbol `unchecked' in class, struct, or interface member "
+         "declaration"},
+        {3, ";", "Hello.cs(4,30): error CS1525: Unexpected symbol `;'"},
+        {3, "}", "Hello.cs(4,42): error CS1525: Unexpected symbol `}', expecting `,' or `;'"}}},
+      {"column 0", {"class X {", "\tstatic void Main ()", "\t{", "\t\tchar c = 'a", "\t}", "}"},
+       {{3, "'a", "Hello.cs(4,12): error CS1012: Too many characters in character literal"},
+        {5, "}", "Hello.cs(6,0): error CS1525: Unexpected symbol `}', expecting `,' or `;'"}}},
+      {"the line after the last", {"namespace A.B"},
+       {{0, "B", "Hello.cs(2,1): error CS1514: Unexpected symbol `end-of-file', expecting `.' or `{'"}}},
+      {"a missing brace", {"class Hello", "{", "    static void Main()", "    {", "    }"},
+       {{4, "}", "Hello.cs(5,246): error CS1525: Unexpected symbol `end-of-file'"}}},
+      {"lines that start inside a string or a comment",
+       {"class Hello", "{", "    static void Main()", "    {", "        string s = @\"a", "b\" + zz9; /* c",
+        " d */ int e = zz8;", "    }", "}"},
+       {{5, "zz9", "Hello.cs(6,6): error CS0103: The name `zz9' does not exist in the current context"},
+        {6, "zz8", "Hello.cs(7,15): error CS0103: The name `zz8' does not exist in the current context"}}},
+  };
+  for (const auto& c : cases) {
+    csedit::CodeEditor& editor = EditAndCompile(c.lines);
+    ExpectMarks(editor, c.marks, c.name);
+  }
+}
+
+// Errors on lines 5, 6 and 8 (zz1, zz2, zz3): an edit takes the underlines
+// of the lines it changes only, through the real keys.
+TEST_F(CompilerMarksTest, AnEditTakesTheUnderlinesOfTheLinesItChangesOnly) {
+  const Lines lines = {"class Hello", "{", "    static void Main()", "    {", "        int a = zz1;",
+                       "        int b = zz2;", "", "        int c = zz3;", "    }", "}"};
+  const ExpectedMark zz1{-1, "zz1", "Hello.cs(5,17): error CS0103: The name `zz1' does not exist in the current context"};
+  const ExpectedMark zz2{-1, "zz2", "Hello.cs(6,17): error CS0103: The name `zz2' does not exist in the current context"};
+  const ExpectedMark zz3{-1, "zz3", "Hello.cs(8,17): error CS0103: The name `zz3' does not exist in the current context"};
+  auto on = [](ExpectedMark mark, int line) {
+    mark.line = line;
+    return mark;
+  };
+  const struct {
+    const char* name;
+    std::function<void(csedit::CodeEditor&)> keys;
+    std::vector<ExpectedMark> marks;
+  } cases[] = {
+      {"Ctrl+Y on a marked line",
+       [](csedit::CodeEditor& e) {
+         e.setCursorPosition(4, 10);
+         QTest::keyClick(&e, Qt::Key_Y, Qt::ControlModifier);
+       },
+       {on(zz2, 4), on(zz3, 6)}},
+      {"Ctrl+Y on the empty line",
+       [](csedit::CodeEditor& e) {
+         e.setCursorPosition(6, 0);
+         QTest::keyClick(&e, Qt::Key_Y, Qt::ControlModifier);
+       },
+       {on(zz1, 4), on(zz2, 5), on(zz3, 6)}},
+      {"Delete on an empty line selected to the next line's start",
+       [](csedit::CodeEditor& e) {
+         e.setSelection(6, 0, 7, 0);
+         QTest::keyClick(&e, Qt::Key_Delete);
+       },
+       {on(zz1, 4), on(zz2, 5), on(zz3, 6)}},
+      {"Enter at the end of a marked line",
+       [](csedit::CodeEditor& e) {
+         e.setCursorPosition(4, 20);
+         QTest::keyClick(&e, Qt::Key_Return);
+       },
+       {on(zz1, 4), on(zz2, 6), on(zz3, 8)}},
+      {"a key typed on a marked line",
+       [](csedit::CodeEditor& e) {
+         e.setCursorPosition(5, 20);
+         QTest::keyClick(&e, Qt::Key_Space);
+       },
+       {on(zz1, 4), on(zz3, 7)}},
+  };
+  for (const auto& c : cases) {
+    csedit::CodeEditor& editor = EditAndCompile(lines);
+    ExpectMarks(editor, {on(zz1, 4), on(zz2, 5), on(zz3, 7)}, std::string(c.name) + ", before");
+    c.keys(editor);
+    ExpectMarks(editor, c.marks, c.name);
   }
 }
 

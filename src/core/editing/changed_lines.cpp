@@ -21,6 +21,10 @@ EditOutcome InsertionMade(const TextPositions& after, const ReportedEdit& edit) 
   return outcome;
 }
 
+// Whole lines taken out (from a line start through a break, or from a line's
+// end to a later line's end) leave the lines around them as they were.
+bool DeletionKeepsLines(const ReportedEdit& edit) { return edit.wholeLines || edit.linesAfterEnd; }
+
 }  // namespace
 
 ReportedEdit Reported(const TextPositions& before, EditKind kind, long position, long length) {
@@ -46,8 +50,13 @@ ReportedEdit Reported(const TextPositions& before, EditKind kind, long position,
 EditOutcome Made(const TextPositions& after, const ReportedEdit& edit) {
   if (edit.kind == EditKind::Insertion) return InsertionMade(after, edit);
   EditOutcome outcome;
-  if (!edit.wholeLines && !edit.linesAfterEnd) outcome.changed = LineRange{edit.line, edit.line};
+  if (!DeletionKeepsLines(edit)) outcome.changed = LineRange{edit.line, edit.line};
   return outcome;
+}
+
+std::optional<LineRange> LinesADeletionChanges(const ReportedEdit& edit) {
+  if (DeletionKeepsLines(edit)) return std::nullopt;
+  return LineRange{edit.line, edit.line + edit.removedBreaks};
 }
 
 }  // namespace csedit::editor

@@ -54,4 +54,9 @@ struct EditOutcome {
 ReportedEdit Reported(const TextPositions& before, EditKind kind, long position, long length);
 EditOutcome Made(const TextPositions& after, const ReportedEdit& edit);
 
+// The lines of the text before a deletion whose text it changes, by the
+// same rule, known before it is made: nullopt when it takes out whole lines
+// only.
+std::optional<LineRange> LinesADeletionChanges(const ReportedEdit& edit);
+
 }  // namespace csedit::editor

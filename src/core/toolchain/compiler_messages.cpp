@@ -82,8 +82,10 @@ std::optional<Place> ParsePlace(std::string_view head) {
     if (comma == std::string_view::npos) break;
     numbers.remove_prefix(comma + 1);
   }
-  // Lines and columns count from 1; a 0 is not a place the editor can show.
-  if (count == 3 || values[0] == 0 || (count >= 2 && values[1] == 0)) return std::nullopt;
+  // Lines count from 1: line 0 is not a place. mcs gives column 0 to some
+  // messages about a line's start, which is what a place without a column
+  // stands for too.
+  if (count == 3 || values[0] == 0) return std::nullopt;
   place.file = std::string(head.substr(0, open));
   place.line = values[0];
   place.column = count >= 2 ? values[1] : 0;

@@ -23,7 +23,7 @@ struct CompilerMessage {
   MessageSeverity severity = MessageSeverity::Error;
   std::string file;  // as printed, relative or full; empty when none
   int line = 0;      // 1-based; 0 when the message has no place
-  int column = 0;    // 1-based; 0 when the place has no column
+  int column = 0;    // 1-based UTF-16 units; 0 when the place has none (or names 0)
   std::string text;  // the whole line as printed, without colour codes
 };
 
