@@ -107,3 +107,34 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// --- Re-encoding taken back ---
+
+// A file in Windows-1251 with trailing blanks, shown as it was read.
+const std::string kCp1251File = "int a;  \r\n// \xCF\xF0\xE8\xE2\xE5\xF2  \r\n";
+const std::string kReencoded = "int a;  \n// \xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82  ";
+
+TEST_F(WindowUndoTest, UndoGivesBackTheTextTypedBeforeTheReencodingAndRedoTakesItAgain) {
+  csedit::MainWindow& window = OpenShown(kCp1251File);
+  ClickInLine(0);
+  Key(Qt::Key_End);
+  QTest::keyClicks(window.editor, " b  ");
+  const std::string typed(window.editor->JoinedBytes());
+
+  QTest::mouseClick(window.reencodeButton, Qt::LeftButton);
+  ASSERT_EQ(window.editor->JoinedBytes(), kReencoded);
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(window.editor->JoinedBytes(), typed);
+  // The typed line is still an edited one: its blanks go; the other keeps its own.
+  EXPECT_EQ(SavedByTheButton(), "int a;   b\r\n// \xCF\xF0\xE8\xE2\xE5\xF2  \r\n");
+
+  Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(window.editor->JoinedBytes(), kReencoded);
+  EXPECT_EQ(SavedByTheButton(), "int a;  \r\n// Привет  \r\n");
+
+  // Undo goes on past the re-encoding to the file as it was opened.
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(window.editor->JoinedBytes(), "int a;  \n// \xCF\xF0\xE8\xE2\xE5\xF2  ");
+  EXPECT_EQ(SavedByTheButton(), kCp1251File);
+}
