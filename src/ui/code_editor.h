@@ -10,6 +10,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -150,7 +151,8 @@ class CodeEditor : public QsciScintilla, public LineStore {
   // Copy and cut (message SCI_COPY or SCI_CUT) with the exact bytes on the
   // clipboard; nothing without a selection.
   void CopyExactly(unsigned int message);
-  void PasteKeepingNuls();
+  // `paste` makes Scintilla paste (the clipboard, or the primary selection).
+  void PasteKeepingNuls(const std::function<void()>& paste);
   // Typed text replaces a whole column block and is typed once, at the caret.
   void ClearColumnBlock();
   // An empty column block is only a caret: keys act there alone.
