@@ -61,7 +61,8 @@ std::string SelectedBytes(const SciView& view) {
 }
 
 QByteArray ExactCopy::ExactFor(const QByteArray& copied, const std::function<std::string()>& selected) const {
-  const std::string bytes = bytes_ ? *bytes_ : selected();
+  const std::string ownSelection = bytes_ ? std::string() : selected();
+  const std::string& bytes = bytes_ ? *bytes_ : ownSelection;
   if (BlanksForNuls(bytes) == copied) return QByteArray(bytes.data(), static_cast<int>(bytes.size()));
   return copied;
 }
