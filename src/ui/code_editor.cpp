@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QToolTip>
+#include <utility>
 #include "core/editing/font_size.h"
 #include "core/program/errors.h"
 #include "ui/editor/cpp_lexer.h"
@@ -28,6 +29,13 @@ using B = QsciScintillaBase;
 constexpr unsigned long kPositionCacheEntries = 0x10000;
 // The mouse rests this long on an underline before its message shows.
 constexpr unsigned long kMessageDwellMs = 500;
+// The largest text an undoable load (re-encoding) puts in place as one undo
+// step. The undo history then holds the old text and the new one besides the
+// one shown, and the new text goes into the shown document in one piece, not
+// filled beside it while the window keeps turning: for a large file that is
+// three times its memory and a long stop. A larger one loads as an opened
+// file does, and what was there before it is gone.
+constexpr std::size_t kLargestUndoableLoad = 16u << 20;
 
 // QScintilla's accessibility interface counts characters from the start of
 // the document on every edit and caret move, even with no screen reader: a
@@ -261,24 +269,46 @@ void CodeEditor::ForgetLineState() {
 
 // --- Loading ---
 
-void CodeEditor::BeginLoad(std::size_t sizeHint) {
+void CodeEditor::BeginLoad(std::size_t sizeHint, LoadKind kind) {
   AbandonLoad();
   EndTypingRun();
   FlushChangeMarks();
+  if (kind == LoadKind::Undoable && sizeHint <= kLargestUndoableLoad) {
+    undoableLoad_.emplace().reserve(sizeHint);
+    return;
+  }
   text_.BeginLoad(sizeHint);
 }
 
-void CodeEditor::AppendLoadChunk(const char* data, std::size_t size) { text_.AppendLoad(data, size); }
+void CodeEditor::AppendLoadChunk(const char* data, std::size_t size) {
+  if (!undoableLoad_) {
+    text_.AppendLoad(data, size);
+    return;
+  }
+  if (undoableLoad_->size() + size <= kLargestUndoableLoad) {
+    undoableLoad_->append(data, size);
+    return;
+  }
+  // The file grew past the size it had: it loads as a fresh text after all.
+  const std::string gathered = std::exchange(undoableLoad_, std::nullopt).value();
+  text_.BeginLoad(gathered.size() + size);
+  text_.AppendLoad(gathered.data(), gathered.size());
+  text_.AppendLoad(data, size);
+}
 
 void CodeEditor::CommitLoad(bool hasLines) {
-  text_.CommitLoad([this] {
-    changes_.Drop();
-    ForgetLineState();
-  });
-  ApplyDocumentSettings();
+  if (undoableLoad_) {
+    ReplaceAllText(std::exchange(undoableLoad_, std::nullopt).value());
+  } else {
+    text_.CommitLoad([this] {
+      changes_.Drop();
+      ForgetLineState();
+    });
+    ApplyDocumentSettings();
+    view_.Send(SCI_SETUNDOCOLLECTION, 1);
+    view_.Send(SCI_SETSAVEPOINT);
+  }
   noLines_ = !hasLines;
-  view_.Send(SCI_SETUNDOCOLLECTION, 1);
-  view_.Send(SCI_SETSAVEPOINT);
   // The caret is at the start already; moving it there would lay out the
   // first line, which costs seconds when that line is megabytes long.
   view_.Send(SCI_SETEMPTYSELECTION, 0);
@@ -286,7 +316,26 @@ void CodeEditor::CommitLoad(bool hasLines) {
   FitLineNumbers();
 }
 
-void CodeEditor::AbandonLoad() { text_.AbandonLoad(); }
+void CodeEditor::AbandonLoad() {
+  undoableLoad_.reset();
+  text_.AbandonLoad();
+}
+
+void CodeEditor::ReplaceAllText(std::string_view text) {
+  ProgramEdit edit(programEdits_);
+  editor::UndoStep step(view_);
+  view_.Send(SCI_CLEARALL);
+  FlushChangeMarks();
+  text_.Cleared();
+  // What belonged to the old text goes while there is none, at no cost, as a
+  // load drops it. The journal keeps which of its lines were edited: undo
+  // gives them back edited.
+  ForgetLineState();
+  view_.SendText(SCI_APPENDTEXT, text.size(), text.data());
+  FlushChangeMarks();
+  // A loaded text shows no change marks.
+  view_.Send(SCI_MARKERDELETEALL, static_cast<unsigned long>(-1));
+}
 
 // --- Whole text ---
 

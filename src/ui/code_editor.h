@@ -10,6 +10,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,7 +58,10 @@ class CodeEditor : public QsciScintilla, public LineStore {
 
   // --- Loading in one update: lines joined by '\n', no break after the last ---
   // The old text stays shown, and untouched, until the new one is complete.
-  void BeginLoad(std::size_t sizeHint) override;
+  // An undoable load of a text that is not too large is gathered first and
+  // then takes the old text's place as one undo step; any other load starts
+  // a new undo history.
+  void BeginLoad(std::size_t sizeHint, LoadKind kind) override;
   void AppendLoadChunk(const char* data, std::size_t size) override;
   void CommitLoad(bool hasLines) override;
   void AbandonLoad() override;
@@ -147,7 +151,8 @@ class CodeEditor : public QsciScintilla, public LineStore {
   // Copy and cut (message SCI_COPY or SCI_CUT) with the exact bytes on the
   // clipboard; nothing without a selection.
   void CopyExactly(unsigned int message);
-  void PasteKeepingNuls();
+  // `paste` makes Scintilla paste (the clipboard, or the primary selection).
+  void PasteKeepingNuls(const std::function<void()>& paste);
   // Typed text replaces a whole column block and is typed once, at the caret.
   void ClearColumnBlock();
   // An empty column block is only a caret: keys act there alone.
@@ -181,6 +186,8 @@ class CodeEditor : public QsciScintilla, public LineStore {
   void UndoWithTrims();
   void RedoWithTrims();
   void ForgetLineState();
+  // Puts `text` in place of the whole text as one undo step.
+  void ReplaceAllText(std::string_view text);
   void FitLineNumbers();
 
   editor::SciView view_{*this};
@@ -196,6 +203,7 @@ class CodeEditor : public QsciScintilla, public LineStore {
   CppLexer* lexer_ = nullptr;
   editor::NativeKeys nativeKeys_ = editor::NativeKeys::None;
 
+  std::optional<std::string> undoableLoad_;  // gathered until it is committed
   bool noLines_ = true;
   int programEdits_ = 0;      // changes made by the program, not the user
   bool trimming_ = false;     // inside TrimTrailingBlanks

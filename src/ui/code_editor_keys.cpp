@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <functional>
 #include <optional>
 
 #include "core/editing/chord_modifiers.h"
@@ -222,7 +223,12 @@ void CodeEditor::mousePressEvent(QMouseEvent* e) {
   if (e->button() == Qt::LeftButton && !(e->modifiers() & Qt::ShiftModifier) && !view_.SelectionEmpty()) {
     view_.SetCaret(view_.Caret());
   }
-  QsciScintilla::mousePressEvent(e);
+  if (e->button() == Qt::MiddleButton) {
+    // Scintilla pastes the primary selection there.
+    PasteKeepingNuls([&] { QsciScintilla::mousePressEvent(e); });
+  } else {
+    QsciScintilla::mousePressEvent(e);
+  }
   AfterUserAction();
 }
 
@@ -282,7 +288,7 @@ bool CodeEditor::RunEditing(Command command) {
     case Command::DeleteLine: editor::DeleteCaretLine(view_); return true;
     case Command::Copy: CopyExactly(SCI_COPY); return true;
     case Command::Cut: CopyExactly(SCI_CUT); return true;
-    case Command::Paste: PasteKeepingNuls(); return true;
+    case Command::Paste: PasteKeepingNuls([this] { view_.Send(SCI_PASTE); }); return true;
     case Command::Undo: UndoWithTrims(); return true;
     case Command::Redo: RedoWithTrims(); return true;
     case Command::LineBreak: editor::BreakLine(view_, true); return true;
@@ -329,21 +335,22 @@ void CodeEditor::CopyExactly(unsigned int message) {
   exactCopy_.End();
 }
 
-void CodeEditor::PasteKeepingNuls() {
+void CodeEditor::PasteKeepingNuls(const std::function<void()>& paste) {
   // The paste and the NUL bytes put back are one undo step.
   editor::UndoStep step(view_);
   nulPaste_.emplace();
-  view_.Send(SCI_PASTE);
-  const editor::NulPaste paste = std::move(*nulPaste_);
+  paste();
+  const editor::NulPaste made = std::move(*nulPaste_);
   nulPaste_.reset();
   const editor::SelPos anchor = view_.Anchor();
   const editor::SelPos caret = view_.Caret();
-  if (paste.Restore(view_)) view_.SetStream(anchor, caret);
+  if (made.Restore(view_)) view_.SetStream(anchor, caret);
 }
 
 QMimeData* CodeEditor::toMimeData(const QByteArray& text, bool rectangular) const {
   QMimeData* data = QsciScintilla::toMimeData(text, rectangular);
-  editor::AddExactBytes(*data, exactCopy_.ExactFor(text));
+  // A copy names its bytes; the primary selection and a drag are of the selection.
+  editor::AddExactBytes(*data, exactCopy_.ExactFor(text, [this] { return editor::SelectedBytes(view_); }));
   return data;
 }
 

@@ -19,7 +19,7 @@ class MemoryLines : public csedit::LineStore {
   MemoryLines() = default;
   explicit MemoryLines(std::string joined) : joined_(std::move(joined)), hasLines_(true) {}
 
-  void BeginLoad(std::size_t) override { loading_.clear(); }
+  void BeginLoad(std::size_t, csedit::LoadKind) override { loading_.clear(); }
   void AppendLoadChunk(const char* data, std::size_t size) override { loading_.append(data, size); }
   void CommitLoad(bool hasLines) override {
     joined_ = std::exchange(loading_, std::string());

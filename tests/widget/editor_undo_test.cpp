@@ -172,6 +172,12 @@ TEST_F(UndoAllTest, EveryUndoAndRedoGivesBackTheBytesOfItsPlace) {
             "  }\n"
             "}  ");
   const std::vector<Row> rows = {
+      // The moved line gets the indent and loses its blanks as the caret
+      // stays above it; undone, it is the loaded line again, not an edited one.
+      {"to the last line's start", [](UndoTest& t) { t.Key(Qt::Key_End, Qt::ControlModifier); t.Key(Qt::Key_Home); },
+       false},
+      {"insert a line above it", [](UndoTest& t) { t.Key(Qt::Key_N, Qt::ControlModifier); }},
+      {"back to the start", [](UndoTest& t) { t.Key(Qt::Key_Home, Qt::ControlModifier); }, false},
       {"down to the int line", [](UndoTest& t) { t.Keys(Qt::Key_Down, 5); t.Key(Qt::Key_End); }, false},
       {"type after its blanks", [](UndoTest& t) { t.Type(" x  "); }},
       {"down: its blanks go", [](UndoTest& t) { t.Key(Qt::Key_Down); }, false},

@@ -48,7 +48,7 @@ class Cp1251Lines : public LineStore {
  public:
   Cp1251Lines(LineStore& lines, std::size_t utf8Size) : lines_(lines), utf8Size_(utf8Size) {}
 
-  void BeginLoad(std::size_t) override { lines_.BeginLoad(utf8Size_); }
+  void BeginLoad(std::size_t, LoadKind kind) override { lines_.BeginLoad(utf8Size_, kind); }
   void AppendLoadChunk(const char* data, std::size_t size) override {
     Cp1251ToUtf8(std::string_view(data, size),
                  [&](const char* converted, std::size_t bytes) { lines_.AppendLoadChunk(converted, bytes); });
@@ -138,10 +138,11 @@ void SaveCommand(ProgramState& state, FileHost& host) {
 void ReencodeCommand(ProgramState& state, FileHost& host) {
   // Read and converted piece by piece: no copy of the whole text besides the
   // editor's, and the window keeps painting while a large file goes through.
-  // A file that cannot be read whole leaves the text as it was.
+  // A file that cannot be read whole leaves the text as it was. The text
+  // typed since the last save is not lost: undo gives it back.
   const LongWork work = state.StartLongWork();
   Cp1251Lines converted(host.Lines(), Utf8SizeOfCp1251File(state.CurrentFileName()));
-  LoadEditorLines(converted, state.CurrentFileName());
+  LoadEditorLines(converted, state.CurrentFileName(), LoadKind::Undoable);
 }
 
 }  // namespace csedit

@@ -8,6 +8,12 @@
 
 namespace csedit {
 
+// What becomes of the text that a load replaces.
+enum class LoadKind {
+  Fresh,     // another text: the old one goes, and its undo history with it
+  Undoable,  // the same file read anew: one undo step gives the old text back
+};
+
 class LineStore {
  public:
   virtual ~LineStore() = default;
@@ -15,7 +21,7 @@ class LineStore {
   // Replacing all lines in one update (lines joined by '\n'), all or
   // nothing: the lines change only when the load is committed. A load that
   // is abandoned, or whose step fails, leaves them as they were.
-  virtual void BeginLoad(std::size_t sizeHint) = 0;
+  virtual void BeginLoad(std::size_t sizeHint, LoadKind kind) = 0;
   virtual void AppendLoadChunk(const char* data, std::size_t size) = 0;
   // hasLines: false when the text held no line at all (an empty file).
   virtual void CommitLoad(bool hasLines) = 0;
@@ -35,7 +41,9 @@ class LineStore {
 // anywhere on the way leaves the lines as they were.
 class LoadTransaction {
  public:
-  LoadTransaction(LineStore& lines, std::size_t sizeHint) : lines_(lines) { lines_.BeginLoad(sizeHint); }
+  LoadTransaction(LineStore& lines, std::size_t sizeHint, LoadKind kind = LoadKind::Fresh) : lines_(lines) {
+    lines_.BeginLoad(sizeHint, kind);
+  }
   ~LoadTransaction() {
     if (!committed_) lines_.AbandonLoad();
   }

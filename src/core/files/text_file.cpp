@@ -53,7 +53,7 @@ class BlockWriter {
 
 }  // namespace
 
-void LoadEditorLines(LineStore& editor, const std::string& fileName) {
+void LoadEditorLines(LineStore& editor, const std::string& fileName, LoadKind kind) {
   platform::InputFile file;
   if (!file.Open(fileName)) throw EFOpenError(UnableToOpenMessage(fileName));
 
@@ -64,7 +64,7 @@ void LoadEditorLines(LineStore& editor, const std::string& fileName) {
   LineBreakNormalizer normalizer;
   std::string piece;
   piece.reserve(blockSize);
-  LoadTransaction load(editor, static_cast<std::size_t>(file.Size()));
+  LoadTransaction load(editor, static_cast<std::size_t>(file.Size()), kind);
   for (;;) {
     long long got = file.Read(block.get(), blockSize);
     if (got < 0) throw EReadError(StreamReadErrorMessage());

@@ -13,7 +13,7 @@ namespace csedit {
 // they were: if the file cannot be opened, raises EFOpenError; a read error
 // after that raises EReadError; memory for the text that cannot be had
 // raises std::bad_alloc.
-void LoadEditorLines(LineStore& editor, const std::string& fileName);
+void LoadEditorLines(LineStore& editor, const std::string& fileName, LoadKind kind = LoadKind::Fresh);
 
 // Writes the lines to the named file, each followed by CR LF. Raises
 // EFCreateError (nothing written, the old file as it was) or EWriteError (the

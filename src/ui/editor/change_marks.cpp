@@ -24,7 +24,7 @@ void ChangeMarks::Changed(int first, int last, bool byUser) {
   for (int line = first; line <= last; ++line) {
     // A marker added twice would be kept twice: look first.
     const unsigned present = static_cast<unsigned>(view_.Send(B::SCI_MARKERGET, line));
-    if (present & kSavedBit) view_.Send(B::SCI_MARKERDELETE, line, kSavedChangeMarker);
+    if (present & kSavedBit) Remove(line, kSavedChangeMarker);
     if (!(present & kUnsavedBit)) view_.Send(B::SCI_MARKERADD, line, kUnsavedChangeMarker);
     if (byUser && !(present & kEditedBit)) view_.Send(B::SCI_MARKERADD, line, kEditedMarker);
   }
@@ -32,8 +32,8 @@ void ChangeMarks::Changed(int first, int last, bool byUser) {
 
 void ChangeMarks::MarkSaved() {
   for (int line : LinesWith(kUnsavedBit)) {
-    view_.Send(B::SCI_MARKERDELETE, line, kUnsavedChangeMarker);
-    view_.Send(B::SCI_MARKERADD, line, kSavedChangeMarker);
+    Remove(line, kUnsavedChangeMarker);
+    if (!Has(line, kSavedBit)) view_.Send(B::SCI_MARKERADD, line, kSavedChangeMarker);
   }
 }
 
@@ -69,8 +69,18 @@ void ChangeMarks::SetMarks(int line, unsigned bits, unsigned wanted) {
   for (Marker marker : kMarkerOfBit) {
     const unsigned bit = 1u << marker;
     if (!(bits & bit) || (present & bit) == (wanted & bit)) continue;
-    view_.Send((wanted & bit) ? B::SCI_MARKERADD : B::SCI_MARKERDELETE, line, marker);
+    if (wanted & bit) {
+      view_.Send(B::SCI_MARKERADD, line, marker);
+    } else {
+      Remove(line, marker);
+    }
   }
+}
+
+void ChangeMarks::Remove(int line, Marker marker) const {
+  const unsigned bit = 1u << marker;
+  // Each message takes away one of the copies.
+  while (Has(line, bit)) view_.Send(B::SCI_MARKERDELETE, line, marker);
 }
 
 LineRuns ChangeMarks::EditedIn(int first, int last) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/editing/undo_journal.h"
+#include "ui/editor/gutter.h"
 #include "ui/editor/sci_view.h"
 
 namespace csedit::editor {
@@ -41,6 +42,11 @@ class ChangeMarks {
   // Lines from..to holding one of `bits`, in ascending order.
   std::vector<int> LinesWith(unsigned bits, int from, int to) const;
   void SetMarks(int line, unsigned bits, unsigned wanted);
+  // Takes away every copy of a marker from a line: Scintilla gives a line
+  // that a deletion joins with the ones after it the markers of them all, so
+  // an edited line joined with another edited one holds the edited marker
+  // twice, and taking one copy away would leave it edited.
+  void Remove(int line, Marker marker) const;
 
   const SciView& view_;
 };

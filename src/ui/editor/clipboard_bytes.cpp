@@ -60,8 +60,10 @@ std::string SelectedBytes(const SciView& view) {
   return bytes;
 }
 
-QByteArray ExactCopy::ExactFor(const QByteArray& copied) const {
-  if (bytes_ && BlanksForNuls(*bytes_) == copied) return QByteArray(bytes_->data(), static_cast<int>(bytes_->size()));
+QByteArray ExactCopy::ExactFor(const QByteArray& copied, const std::function<std::string()>& selected) const {
+  const std::string ownSelection = bytes_ ? std::string() : selected();
+  const std::string& bytes = bytes_ ? *bytes_ : ownSelection;
+  if (BlanksForNuls(bytes) == copied) return QByteArray(bytes.data(), static_cast<int>(bytes.size()));
   return copied;
 }
 

@@ -11,6 +11,7 @@
 // plain text keeps those blanks; the exact bytes are taken from the text
 // itself, and a paste puts the NUL bytes back where they land.
 #include <QByteArray>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -38,8 +39,10 @@ class ExactCopy {
  public:
   void Begin(std::string bytes) { bytes_ = std::move(bytes); }
   void End() { bytes_.reset(); }
-  // What the clipboard's exact bytes are for the text Scintilla copies.
-  QByteArray ExactFor(const QByteArray& copied) const;
+  // What the exact bytes are for the text Scintilla copies: those of the copy
+  // under way, else those `selected` gives (Scintilla copies the selection
+  // by itself for the primary selection and for a drag).
+  QByteArray ExactFor(const QByteArray& copied, const std::function<std::string()>& selected) const;
 
  private:
   std::optional<std::string> bytes_;
