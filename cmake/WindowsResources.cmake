@@ -62,9 +62,15 @@ install(CODE "
                     \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${_dll}\" COMMAND_ERROR_IS_FATAL ANY)
   endforeach()")
 
-# The completion word list the program looks for beside itself, and the notes for the user.
-install(FILES "${CMAKE_SOURCE_DIR}/resources/key_c#.ini" ${CMAKE_SOURCE_DIR}/resources/windows/README.txt
-        DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The completion word list the program looks for beside itself.
+install(FILES "${CSEDIT_WORD_LIST}" DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # THIRD-PARTY.txt and the licence texts of everything in the folder.
 include(WindowsNotices)
+
+# The notes for the user, which name this version's source archive, with
+# Windows line ends as the notices have them (configure_file drops the
+# carriage returns).
+configure_file(${CMAKE_SOURCE_DIR}/resources/windows/README.txt.in ${CMAKE_CURRENT_BINARY_DIR}/README.lf.txt @ONLY)
+_csedit_windows_text(${CMAKE_CURRENT_BINARY_DIR}/README.lf.txt ${CMAKE_CURRENT_BINARY_DIR}/README.txt)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt DESTINATION ${CMAKE_INSTALL_BINDIR})

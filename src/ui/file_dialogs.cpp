@@ -5,7 +5,11 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
+#include <QIcon>
+#include <QMimeDatabase>
+#include <QMimeType>
 #include <QSettings>
 #include <utility>
 
@@ -42,6 +46,35 @@ void KeepDialogStateUnsaved() {
   (void)done;
 }
 
+// The icons of the dialog's file list, its type column (the detail view) and
+// the completer of a typed path (the same model) go by the file's name alone.
+// The toolkit's own provider asks the MIME database in its default mode,
+// which reads a file's first bytes when the name says nothing: on the
+// window's thread, and reading a file such as /proc/kmsg blocks it for good,
+// so the window would stop painting.
+class NameOnlyIconProvider : public QFileIconProvider {
+ public:
+  using QFileIconProvider::icon;
+  QIcon icon(const QFileInfo& info) const override {
+    if (info.isDir()) return icon(Folder);
+    const QMimeType type = TypeByName(info);
+    QIcon themed = QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName()));
+    return themed.isNull() ? icon(File) : themed;
+  }
+  QString type(const QFileInfo& info) const override {
+    // A folder's or a drive's name: the toolkit's texts, with nothing read.
+    if (info.isDir()) return QFileIconProvider::type(info);
+    const QMimeType type = TypeByName(info);
+    return type.comment().isEmpty() ? type.name() : type.comment();
+  }
+
+ private:
+  QMimeType TypeByName(const QFileInfo& info) const {
+    return mimeDatabase_.mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+  }
+  QMimeDatabase mimeDatabase_;
+};
+
 }  // namespace
 
 FileDialog::FileDialog(Kind kind, QWidget* owner, Answerer answerer)
@@ -55,7 +88,9 @@ bool FileDialog::Execute() {
     return true;
   }
   KeepDialogStateUnsaved();
+  NameOnlyIconProvider iconProvider;  // made first: the dialog keeps a pointer to it
   QFileDialog dialog(owner_, Title, QString(), QtFilter(Filter));
+  dialog.setIconProvider(&iconProvider);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
   if (kind_ == Kind::Open) {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -12,6 +12,7 @@ set -uo pipefail
 program=$(realpath "$1")
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 source "$root/tools/test-common.sh"
+source "$root/tests/program/program_windows.sh"
 limit=30  # seconds for a window to come
 size_mb=100
 work=$(mktemp -d)
@@ -28,29 +29,6 @@ yes '    Console.WriteLine("Привет"); // строка' | head -c "${size_m
 printf 'class Old {}\r\n' >Old.cs
 big_sum=$(md5sum <Big.cs)
 
-# The visible windows of the program whose whole title matches the pattern.
-windows_named() { xdotool search --all --onlyvisible --pid "$started" --name "^$1\$" 2>/dev/null; }
-has_window() { [ -n "$(windows_named "$1")" ]; }
-# A key pressed in the window of that title pattern (no window manager gives it the focus).
-key_in() {
-  local window
-  window="$(windows_named "$1" | head -n1)"
-  [ -n "$window" ] || fail "no window \"$1\" for the key $2"
-  timeout "$limit" xdotool windowfocus --sync "$window" key "$2" ||
-    fail "the window \"$1\" took no focus for the key $2 within $limit s"
-}
-# A click in the middle of a toolbar button of the window of that title pattern, from
-# the toolbar table (the panel's frame is 2 pixels, a button 30).
-click_button() {
-  local place left top window X Y WIDTH HEIGHT SCREEN
-  place="$(grep -o "\"$2\", [0-9]*, [0-9]*" "$root/src/ui/toolbar.h" | tr -d ',' | awk '{ print $2, $3 }')"
-  [ -n "$place" ] || fail "$2 is not in the toolbar table"
-  read -r left top <<<"$place"
-  window="$(windows_named "$1" | head -n1)"
-  [ -n "$window" ] || fail "no window \"$1\" for a click on $2"
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  xdotool mousemove "$((X + 2 + left + 15))" "$((Y + 2 + top + 15))" click 1
-}
 start() {
   "$@" >>"$work/program.log" 2>&1 &
   started=$!

@@ -14,6 +14,9 @@
 #   check tells, in Russian, what is missing and what to install (.NET
 #   Framework 4.8, SP1 on Windows 7), and the installation completes; with the
 #   compiler there, it tells nothing.
+# What an earlier run left installed in the prefix (one stopped or failed
+# halfway) is removed first. Wine's answers (the user's folders, the registry)
+# are asked again when Wine fails to give one.
 #
 #   installer_test.sh SETUP-EXE DEPLOYED-FOLDER DIALOG-DRIVER.exe
 #
@@ -60,32 +63,63 @@ make_prefix_or_fail "$limit_prefix" "$work/wineboot.log"
 # A Windows 7 without .NET Framework 4: no compiler where the program calls it.
 [ -f "$compiler" ] && mv "$compiler" "$work/csc.exe.before"
 
-# A Windows environment variable of the prefix's user.
-# Under a busy machine Wine now and then fails to start cmd and prints its own
-# error instead (seen as Windows 7: "ShellExecuteEx ... internal error"), so an
-# answer that is not a drive path is asked again, a few times at most.
-windows_variable() {
-  local answer try
+# Asks Wine until it answers, three times at most: under a busy machine Wine
+# now and then fails to start a program and prints its own error, or nothing,
+# instead of the answer (seen as Windows 7: "ShellExecuteEx ... internal
+# error" from cmd, an empty answer from reg). Prints the first answer that
+# IS-AN-ANSWER (given the status and the output) takes for one; names each
+# one it does not on stderr.
+#   ask_wine IS-AN-ANSWER COMMAND [ARGUMENT]...
+ask_wine() {
+  local is_an_answer="$1" answer status try
+  shift
   for try in 1 2 3; do
-    answer="$(timeout 60 wine cmd /c "echo %$1%" 2>/dev/null | from_console | tr -d '\r')"
-    if [[ "$answer" =~ ^[A-Za-z]:\\ && "$answer" != *$'\n'* ]]; then
+    answer="$("$@" 2>/dev/null)"
+    status=$?
+    if "$is_an_answer" "$status" "$answer"; then
       printf '%s\n' "$answer"
       return 0
     fi
-    echo "Wine's answer for %$1% (try $try): $answer" >&2
+    echo "Wine's answer to $* (try $try, status $status): \"$answer\"" >&2
   done
   return 1
 }
-unix_path() { winepath -u "$1" 2>/dev/null; }
-# A registry value's data ("" for the default value), empty when missing.
-registry_value() {
-  local key="$1" name="$2" switch=(/v "$2")
-  [ -z "$name" ] && switch=(/ve)
-  timeout 60 wine reg query "$key" "${switch[@]}" 2>/dev/null | from_console | tr -d '\r' |
-    sed -n 's/^    .*    REG_[A-Z_]*    //p'
+# A Windows console program's output, as UTF-8 lines without carriage returns.
+console_output() { timeout 60 wine "$@" | from_console | tr -d '\r'; }
+is_one_line() { [[ "$1" -eq 0 && -n "$2" && "$2" != *$'\n'* ]]; }
+is_drive_path() { is_one_line "$@" && [[ "$2" =~ ^[A-Za-z]:\\ ]]; }
+is_unix_path() { is_one_line "$@" && [[ "$2" == /* ]]; }
+# reg query finds the key (it names it) or says, alone on its line, that
+# there is no such key or value; anything else is Wine failing.
+is_registry_answer() {
+  case "$1" in
+    0) grep -q '^HKEY_' <<<"$2" ;;
+    1) [ "$(grep -c . <<<"$2")" -eq 1 ] && grep -q '^reg: ' <<<"$2" ;;
+    *) return 1 ;;
+  esac
 }
-registry_key_exists() { timeout 60 wine reg query "$1" >/dev/null 2>&1; }
-registry_key_gone() { ! registry_key_exists "$1"; }
+
+# A Windows environment variable of the prefix's user.
+windows_variable() { ask_wine is_drive_path console_output cmd /c "echo %$1%"; }
+unix_path() { ask_wine is_unix_path timeout 60 winepath -u "$1"; }
+registry_query() { ask_wine is_registry_answer console_output reg query "$@"; }
+# A registry value's data ("" for the default value); fails when the value is
+# missing or Wine never answered.
+registry_value() {
+  local key="$1" name="$2" switch=(/v "$2") answer
+  [ -z "$name" ] && switch=(/ve)
+  answer="$(registry_query "$key" "${switch[@]}")" || return 1
+  grep -E '^    .*    REG_[A-Z_]+    ' <<<"$answer" | sed -E 's/^    .*    REG_[A-Z_]+    //'
+}
+# Both fail when Wine never answered.
+registry_key_exists() {
+  local answer
+  answer="$(registry_query "$1")" && grep -q '^HKEY_' <<<"$answer"
+}
+registry_key_gone() {
+  local answer
+  answer="$(registry_query "$1")" && ! grep -q '^HKEY_' <<<"$answer"
+}
 files_of() { (cd "$1" && find . -type f | LC_ALL=C sort); }
 
 local_app_data="$(windows_variable LOCALAPPDATA)" &&
@@ -113,7 +147,29 @@ use_mode() {
   uninstall_key="$root\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\csedit"
   application_key="$root\\Software\\Classes\\Applications\\csedit.exe"
   open_with_key="$root\\Software\\Classes\\.cs\\OpenWithList\\csedit.exe"
+  remove_leftovers
   [ ! -e "$target" ] || fail "$mode: $windows_target is there before the installation"
+}
+
+# What an earlier run that failed or was stopped left installed in the
+# prefix, removed: each run starts from a prefix without the program.
+remove_leftovers() {
+  local key left=()
+  if [ -e "$target" ]; then
+    left+=("$windows_target")
+    rm -rf "$target"
+  fi
+  if [ -e "$shortcut" ]; then
+    left+=("$windows_menu\\csedit.lnk")
+    rm -f "$shortcut"
+  fi
+  for key in "$uninstall_key" "$application_key" "$open_with_key"; do
+    registry_key_gone "$key" && continue
+    left+=("$key")
+    timeout 60 wine reg delete "$key" /f >/dev/null 2>&1
+    registry_key_gone "$key" || fail "$mode: $key, left by an earlier run, stays"
+  done
+  [ ${#left[@]} -eq 0 ] || echo "$mode: removed what an earlier run left: ${left[*]}"
 }
 
 visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | sort; }
@@ -189,7 +245,7 @@ check_installation() {
 
   command="$(registry_value "$application_key\\shell\\open\\command" "")"
   [ "$command" = "\"$windows_target\\csedit.exe\" \"%1\"" ] || fail "$mode: the open command is \"$command\""
-  [ "$(registry_value "$application_key\\SupportedTypes" .cs)" = "" ] && registry_key_exists "$application_key\\SupportedTypes" ||
+  types="$(registry_value "$application_key\\SupportedTypes" .cs)" && [ -z "$types" ] ||
     fail "$mode: csedit.exe does not list .cs among its types"
   registry_key_exists "$open_with_key" || fail "$mode: csedit.exe is not in the \"Open with\" list of .cs files"
   [ "$(registry_value "$uninstall_key" InstallLocation)" = "$windows_target" ] ||

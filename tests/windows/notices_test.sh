@@ -6,13 +6,16 @@
 # every licence text it names is there and not empty, no text lies in
 # licenses\ that it does not name, nothing is left unfilled, and the texts
 # have Windows line ends (Notepad of Windows 7 shows bare line feeds as one
-# line).
+# line). Given the version, README.txt names the source archive of that
+# version, csedit-VERSION-src.tar.gz.
 #
-#   notices_test.sh PROGRAM-FOLDER
+#   notices_test.sh PROGRAM-FOLDER [VERSION]
 set -uo pipefail
 
-folder="$(realpath "${1:?usage: $0 PROGRAM-FOLDER}")"
+folder="$(realpath "${1:?usage: $0 PROGRAM-FOLDER [VERSION]}")"
+version="${2:-}"
 list="$folder/THIRD-PARTY.txt"
+readme="$folder/README.txt"
 fail() { echo "FAIL: $*"; exit 1; }
 ok() { echo "ok: $*"; }
 
@@ -50,7 +53,15 @@ mapfile -t present < <(cd "$folder" && find licenses -type f | sort)
   fail "licenses holds $(printf '%s ' "${present[@]}")but THIRD-PARTY.txt names $(printf '%s ' "${named_texts[@]}")"
 ok "${#named_texts[@]} licence texts, each named in THIRD-PARTY.txt"
 
-for text in THIRD-PARTY.txt "${named_texts[@]}"; do
+[ -s "$readme" ] || fail "no README.txt in $folder"
+! grep -n '@[A-Za-z_]*@' "$readme" || fail "README.txt has unfilled fields (above)"
+if [ -n "$version" ]; then
+  grep -qF "csedit-$version-src.tar.gz" "$readme" ||
+    fail "README.txt does not name the source archive csedit-$version-src.tar.gz: $(grep -a 'src\.tar' "$readme")"
+  ok "README.txt names the source archive csedit-$version-src.tar.gz"
+fi
+
+for text in README.txt THIRD-PARTY.txt "${named_texts[@]}"; do
   # A line that does not end in a carriage return ends in a bare line feed.
   ! grep -qv $'\r$' "$folder/$text" || fail "$text has lines without Windows line ends"
 done
