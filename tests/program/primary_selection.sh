@@ -10,6 +10,7 @@ set -uo pipefail
 program=$(realpath "$1")
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 source "$root/tools/test-common.sh"
+source "$root/tests/program/program_windows.sh"
 limit=20  # seconds for the server, a window or the saved file to come
 work=$(mktemp -d)
 at_exit rm -rf "$work"
@@ -31,21 +32,15 @@ printf 'a\0b\r\na\0b\r\n' >expected.cs
 "$program" Nul.cs >"$work/program.log" 2>&1 &
 started=$!
 
-window_of_file() { xdotool search --all --onlyvisible --pid "$started" --name '^Nul\.cs$' 2>/dev/null | head -n1; }
-has_window() { [ -n "$(window_of_file)" ]; }
-wait_for "$limit" "the window of csedit Nul.cs" has_window
-eval "$(xdotool getwindowgeometry --shell "$(window_of_file)")"
+title='Nul\.cs'
+wait_for "$limit" "the window of csedit Nul.cs" has_window "$title"
+eval "$(xdotool getwindowgeometry --shell "$(windows_named "$title" | head -n1)")"
 
 # Line 1 selected by a drag from past its end into the gutter, left of its start.
 xdotool mousemove "$((X + text_right))" "$((Y + line1_y))" mousedown 1
 xdotool mousemove "$((X + 40))" "$((Y + line1_y))" sleep 0.2 mousemove "$((X + 5))" "$((Y + line1_y))" mouseup 1
 xdotool mousemove "$((X + text_right))" "$((Y + line2_y))" click 2
-
-# The save button, from the toolbar table (the panel's frame is 2 pixels, a button 30).
-place="$(grep -o '"saveButton", [0-9]*, [0-9]*' "$root/src/ui/toolbar.h" | tr -d ',' | awk '{ print $2, $3 }')"
-[ -n "$place" ] || fail "saveButton is not in the toolbar table"
-read -r left top <<<"$place"
-xdotool mousemove "$((X + 2 + left + 15))" "$((Y + 2 + top + 15))" click 1
+click_button "$title" saveButton
 
 saved() { cmp -s Nul.cs expected.cs; }
 poll "$limit" saved || fail "Nul.cs is not the line and its copy: $(od -c Nul.cs | head -n 3)"
