@@ -243,7 +243,7 @@ install_qtbase() {
   cd src
   local module targets=()
   for module in zlib bootstrap moc rcc uic 3rdparty-pcre2 corelib winmain 3rdparty-harfbuzzng \
-                3rdparty-libpng 3rdparty-freetype gui platformheaders platformsupport widgets \
+                3rdparty-libpng gui platformheaders platformsupport widgets \
                 printsupport plugins; do
     targets+=("sub-$module-install_subtargets")
   done
