@@ -40,7 +40,7 @@ constexpr int kTypingSecondsCap = 60;
 struct Options {
   std::string bin, csedit, data, display, results, log;
   std::string huge;  // where the 1,000 MB files go; empty: not measured
-  std::string only;  // "long-lines": that benchmark alone
+  std::string only;  // "long-lines" or "marks": that benchmark alone
   int runs = 5;
 };
 
@@ -404,6 +404,60 @@ void AddLongLines(Report& report, const Options& options) {
   }
 }
 
+// --- Compiler marks: a large compiler output underlined (marks_bench) ---
+
+struct MarksCase {
+  int lines, messages;
+  const char* label;
+};
+
+// A broken file gives about one message a line from its top; 10,000 is more
+// than mcs reports before it gives up.
+const MarksCase kMarksCases[] = {
+    {2'000, 1'000, "1,000 messages in 2,000 lines"},
+    {100'000, 1'000, "1,000 messages in 100,000 lines"},
+    {100'000, 10'000, "10,000 messages in 100,000 lines"},
+};
+constexpr int kMarksKeys = 5;
+
+struct MarksStep {
+  const char* key;
+  const char* label;
+};
+
+const MarksStep kMarksSteps[] = {
+    {"show", "underlined"},
+    {"jump", "then Ctrl+End"},
+    {"key", "then a key on a marked line (median)"},
+    {"clear", "then cleared by a clean compile"},
+};
+
+void AddMarks(Report& report, const Options& options) {
+  for (const MarksCase& marks : kMarksCases) {
+    std::map<std::string, std::vector<double>> medians;
+    for (int run = 0; run < options.runs; ++run) {
+      auto values = ParseRuns(Capture({options.bin + "/marks_bench", std::to_string(marks.lines),
+                                       std::to_string(marks.messages), std::to_string(kMarksKeys)},
+                                      options));
+      for (auto& [name, list] : values) medians[name].push_back(Median(list));
+    }
+    for (const MarksStep& step : kMarksSteps) {
+      const std::string key = step.key;
+      Row row{std::string("compiler marks, ") + marks.label + ", " + step.label +
+                  ": wall / CPU / longest stall",
+              Format("%.1f", Median(medians[key + "_ms"])) + Format(" / %.1f", Median(medians[key + "_cpu_ms"])) +
+                  Format(" / %.1f ms", Median(medians[key + "_stall_ms"])),
+              "—", "—", "—"};
+      row.hasTarget = false;
+      report.rows.push_back(row);
+      report.runs.push_back(std::string("compiler marks, ") + marks.label + ", " + step.key +
+                            " (ms, wall / CPU / longest stall): " +
+                            JoinRuns(medians[key + "_ms"], "%.1f") + " / " + JoinRuns(medians[key + "_cpu_ms"], "%.1f") +
+                            " / " + JoinRuns(medians[key + "_stall_ms"], "%.1f"));
+    }
+  }
+}
+
 // --- Far jumps, typing after them, save and re-read (jump_bench) ---
 
 constexpr int kBoundJumpRuns = 3;  // the bound colours all text before a far view: tens of seconds
@@ -667,7 +721,7 @@ Options ParseOptions(int argc, char** argv) {
       throw std::runtime_error("unknown option " + name);
     }
   }
-  if (!options.only.empty() && options.only != "long-lines") throw std::runtime_error("unknown --only " + options.only);
+  if (!options.only.empty() && options.only != "long-lines" && options.only != "marks") throw std::runtime_error("unknown --only " + options.only);
   for (auto& [name, value] : texts) {
     if (value->empty() && name != "--huge" && name != "--only") throw std::runtime_error("missing " + name);
   }
@@ -686,6 +740,17 @@ std::string LongLinesNote() {
          "QsciScintilla of `lower_bound` with the same file.";
 }
 
+std::string MarksNote() {
+  return "compiler marks: `marks_bench LINES MESSAGES " + std::to_string(kMarksKeys) +
+         "` opens a file of LINES lines of a misspelt call in the real main window, hands it MESSAGES "
+         "errors as a compile does (one a line from the top, at column 5), then Ctrl+End, " +
+         std::to_string(kMarksKeys) +
+         " keys typed at the start of the last marked line (each clears that line's underline), and an "
+         "empty list as a clean compile gives; each step from the call until the window is painted and "
+         "idle (as the far jumps), with its CPU time and the longest stall of the event loop. Each "
+         "figure is the median over the runs of each run's value (of its keys' median for the keys).";
+}
+
 // Every benchmark.
 void RunAll(Report& report, bench::LaunchTimer& timer, const Options& options,
             const std::function<void(const char*)>& step) {
@@ -701,6 +766,8 @@ void RunAll(Report& report, bench::LaunchTimer& timer, const Options& options,
   AddTyping(report, options);
   step("typing into long lines");
   AddLongLines(report, options);
+  step("compiler marks");
+  AddMarks(report, options);
   step("opening the other files");
   AddOpen(report, timer, options, options.data + "/cs_100mb_lf.cs", "100 MB LF", std::nullopt);
   AddOpen(report, timer, options, options.data + "/cs_20mb_crlf.cs", "20 MB CR LF", std::nullopt);
@@ -738,6 +805,9 @@ int main(int argc, char** argv) {
     if (options.only == "long-lines") {
       step("typing into long lines");
       AddLongLines(report, options);
+    } else if (options.only == "marks") {
+      step("compiler marks");
+      AddMarks(report, options);
     } else {
       RunAll(report, timer, options, step);
     }
@@ -782,6 +852,7 @@ int main(int argc, char** argv) {
             "that is the longest the window could not paint. The 1,000 MB file is made in the folder given "
             "to `--huge` and removed afterwards.",
         LongLinesNote(),
+        MarksNote(),
         "typing: 1,000 key presses (QTest::keyClick of letters, digits and blanks) at the end of the "
             "100 MB document, with QApplication::processEvents() after each so every key is painted, "
             "under the same Xvfb, once the text is styled up to the caret; a run stops after 60 s and "
@@ -789,6 +860,7 @@ int main(int argc, char** argv) {
             "itself; reference: the tuned QsciScintilla of `lower_bound`. Each run is a fresh process.",
     };
     if (options.only == "long-lines") report.notes = {LongLinesNote()};
+    if (options.only == "marks") report.notes = {MarksNote()};
     Print(report);
     for (const std::string& line : Machine()) std::cout << line << "\n";
     WriteMarkdown(report, options);

@@ -5,8 +5,8 @@
 // file gives them) handed to it as a compile does, each step timed from the
 // call until the window is painted and idle (bench/settle.h). Then a jump to
 // the end, and keys typed on a marked line (each clears only its own line).
-// Prints "show_ms T cpu_ms C stall_ms S", "jump_ms ...", "key_ms ..." and
-// "clear_ms ..." (an empty list, as a clean compile gives).
+// Prints "show_ms T show_cpu_ms C show_stall_ms S", the same for "jump",
+// "key" (a line a key) and "clear" (an empty list, as a clean compile gives).
 //
 //   marks_bench LINES MESSAGES KEYS
 #include <QApplication>
@@ -26,8 +26,8 @@
 namespace {
 
 void Print(const char* name, const bench::Settled& settled) {
-  std::printf("%s_ms %.3f cpu_ms %.3f stall_ms %.3f\n", name, settled.seconds * 1000, settled.cpuSeconds * 1000,
-              settled.longestStallSeconds * 1000);
+  std::printf("%s_ms %.3f %s_cpu_ms %.3f %s_stall_ms %.3f\n", name, settled.seconds * 1000, name,
+              settled.cpuSeconds * 1000, name, settled.longestStallSeconds * 1000);
   std::fflush(stdout);
 }
 

@@ -5,7 +5,7 @@
 # display of their own and writes bench/RESULTS.md.
 #   bash bench/run.sh            (RUNS=7 bash bench/run.sh for more runs)
 #   HUGE=/tmp bash bench/run.sh  (also the 1,000 MB files, made in /tmp and removed after)
-#   ONLY=long-lines bash bench/run.sh  (that benchmark alone; its table goes to
+#   ONLY=long-lines bash bench/run.sh  (that benchmark alone, or ONLY=marks; its table goes to
 #                                       build/bench/RESULTS-long-lines.md)
 set -euo pipefail
 

@@ -29,7 +29,7 @@ USED = [
     "qtsciicodec", "qbkcodec", "psl", "unicode-character-database", "unicode-cldr",
     "harfbuzz",
     # Qt GUI and the windows platform plugin
-    "freetype", "freetype-zlib", "freetype-bdf", "freetype-pcf", "harfbuzz-ng",
+    "harfbuzz-ng",
     "libpng", "md4c", "icc-sRGB-color-profile", "grayraster",
     "smooth-scaling-algorithm", "webgradients", "xserverhelper", "aglfn",
     # Qt SVG

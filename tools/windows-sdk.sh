@@ -20,7 +20,7 @@ readonly QSCI_VERSION=2.13.3
 readonly TRIPLET=x86_64-w64-mingw32
 # Part of the cache key: bump it whenever what gets built or how changes, so that
 # a changed recipe builds a new SDK beside the old one instead of reusing it.
-readonly RECIPE=r1
+readonly RECIPE=r2
 
 key="$RECIPE"
 cache="${CSEDIT_CACHE:-$HOME/.cache/csedit}"
@@ -202,20 +202,32 @@ make_toolchain_shim() {
   "$bin/$TRIPLET-g++" -v 2>&1 | grep 'Thread model: posix' >/dev/null || die "$TRIPLET-g++-posix is not the posix variant"
 }
 
+# Widgets the program, QScintilla and the tests never show: each left out is
+# code the toolkit's build does not compile (graphicsview alone is some forty
+# large files, and takes the print preview with it).
+readonly UNUSED_FEATURES=(
+  graphicsview mdiarea calendarwidget wizard undocommand fontdialog colordialog
+  lcdnumber dial keysequenceedit fontcombobox splashscreen syntaxhighlighter
+  columnview toolbox datawidgetmapper errormessage
+)
+
 # Only what a Widgets program needs; the Debian source lacks src/3rdparty/wintab
-# and sqlite, hence no tablet events and no SQL.
+# and sqlite, hence no tablet events and no SQL. No FreeType: Windows draws
+# text with its own engine. MAKEFLAGS lets configure build qmake on every job.
 configure_qtbase() {
   rm -rf "$work/qtbase-build" && mkdir -p "$work/qtbase-build"
   cd "$work/qtbase-build"
-  "$work/qtbase-src/configure" \
+  local feature unused=()
+  for feature in "${UNUSED_FEATURES[@]}"; do unused+=("-no-feature-$feature"); done
+  MAKEFLAGS="-j$jobs" "$work/qtbase-src/configure" \
     -xplatform win32-g++ -device-option "CROSS_COMPILE=$sdk/toolchain/bin/$TRIPLET-" \
     -prefix "$sdk" \
     -opensource -confirm-license -release -shared \
     -nomake tests -nomake examples \
     -no-opengl -no-dbus -no-icu -no-openssl -no-direct2d -no-vulkan \
-    -qt-zlib -qt-pcre -qt-libpng -qt-harfbuzz -qt-freetype -no-libjpeg \
+    -qt-zlib -qt-pcre -qt-libpng -qt-harfbuzz -no-freetype -no-libjpeg \
     -no-sql-sqlite -no-feature-network -no-feature-sql -no-feature-testlib \
-    -no-feature-tabletevent >configure.log 2>&1 || { tail -n 40 configure.log >&2; die "qtbase configure failed"; }
+    -no-feature-tabletevent "${unused[@]}" >configure.log 2>&1 || { tail -n 40 configure.log >&2; die "qtbase configure failed"; }
 }
 
 build_qtbase() {
@@ -231,7 +243,7 @@ install_qtbase() {
   cd src
   local module targets=()
   for module in zlib bootstrap moc rcc uic 3rdparty-pcre2 corelib winmain 3rdparty-harfbuzzng \
-                3rdparty-libpng 3rdparty-freetype gui platformheaders platformsupport widgets \
+                3rdparty-libpng gui platformheaders platformsupport widgets \
                 printsupport plugins; do
     targets+=("sub-$module-install_subtargets")
   done
