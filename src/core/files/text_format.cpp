@@ -101,7 +101,7 @@ int CrLfEncoder::NextTrimLine() const {
   return nextTrim_ < trimLines_.size() ? trimLines_[nextTrim_] : INT_MAX;
 }
 
-// pos_ is on the line's break (or at the text's end, for the last line).
+// The line ends at breakAt: its LF, or the text's end for the last line.
 void CrLfEncoder::EndLine(std::size_t breakAt) {
   if (breakAt >= joined_.size()) done_ = true;
   pos_ = breakAt + 1;
