@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/program/errors.h"
 #include "core/files/long_work.h"
@@ -19,37 +21,25 @@ namespace {
 // Pieces of 1 MB: large enough for few calls, small enough to add little to
 // the memory a large file takes.
 constexpr std::size_t kReadBlock = 1u << 20;
-constexpr std::size_t kWriteBlock = 1u << 20;
+// Written pieces of 256 KB: made and handed to the system while they are
+// still in the processor's cache.
+constexpr std::size_t kWriteBlock = 256u << 10;
 
-// Gathers small pieces into large writes.
-class BlockWriter {
- public:
-  BlockWriter(platform::ReplacingOutputFile& file, std::size_t sizeHint) : file_(file) {
-    buffer_.reserve(std::min(sizeHint + 2, kWriteBlock));
-  }
-
-  void operator()(const char* data, std::size_t size) {
-    if (!ok_) return;
-    if (buffer_.size() + size > kWriteBlock) Flush();
-    if (size >= kWriteBlock) {
-      ok_ = file_.Write(data, size);
-      return;
-    }
-    buffer_.append(data, size);
-  }
-
-  bool Flush() {
-    if (ok_ && !buffer_.empty()) ok_ = file_.Write(buffer_.data(), buffer_.size());
-    buffer_.clear();
+// Writes the lines' file form in large pieces, giving the window its turn
+// between them.
+bool WriteFileForm(LineStore& editor, platform::ReplacingOutputFile& file) {
+  std::vector<int> trimLines = editor.EditedLines();
+  const std::string_view joined = editor.JoinedBytes();
+  CrLfEncoder encoder(joined, editor.HasLines(), std::move(trimLines));
+  // Small texts need no large buffer: a CR for every byte is the most it grows.
+  const std::size_t room = std::min(2 * joined.size() + CrLfEncoder::kMinRoom, kWriteBlock);
+  std::unique_ptr<char[]> piece(new char[room]);
+  while (const std::size_t size = encoder.Next(piece.get(), room)) {
+    if (!file.Write(piece.get(), size)) return false;
     LongWork::GiveWindowItsTurn();
-    return ok_;
   }
-
- private:
-  platform::ReplacingOutputFile& file_;
-  std::string buffer_;
-  bool ok_ = true;
-};
+  return true;
+}
 
 }  // namespace
 
@@ -83,13 +73,9 @@ void LoadEditorLines(LineStore& editor, const std::string& fileName, LoadKind ki
 void SaveEditorLines(LineStore& editor, const std::string& fileName) {
   platform::ReplacingOutputFile file;
   if (!file.Create(fileName)) throw EFCreateError(UnableToCreateMessage(fileName));
-  {
-    BlockWriter writer(file, editor.JoinedBytes().size());
-    WriteLinesCrLf(editor.JoinedBytes(), editor.HasLines(), editor.EditedLines(), writer);
-    if (!writer.Flush()) {
-      file.Abort();
-      throw EWriteError(StreamWriteErrorMessage());
-    }
+  if (!WriteFileForm(editor, file)) {
+    file.Abort();
+    throw EWriteError(StreamWriteErrorMessage());
   }
   if (!file.Commit()) throw EWriteError(StreamWriteErrorMessage());
   editor.MarkSaved();

@@ -35,41 +35,49 @@ std::string JoinLines(std::string_view bytes, bool* hasLines);
 // The lines of a text, for tests and small inputs.
 std::vector<std::string> SplitLines(std::string_view bytes);
 
-// Writes the file form of lines joined by '\n': every line followed by CR LF.
-// The lines listed in trimLines (ascending) lose their trailing blanks.
-// The sink is called with pieces of the output in order.
-template <typename Sink>
-void WriteLinesCrLf(std::string_view joined, bool hasLines, const std::vector<int>& trimLines,
-                    Sink&& sink);
+// The file form of lines joined by '\n', made piece by piece into a buffer
+// of the caller's: every line followed by CR LF; the lines listed in
+// trimLines (ascending) lose their trailing blanks, every other byte is kept.
+// The text must outlive the encoder.
+class CrLfEncoder {
+ public:
+  // The least room a piece may be asked to fill.
+  static constexpr std::size_t kMinRoom = 2;
 
-// --- implementation of the template ---
-inline std::size_t WithoutTrailingBlanks(std::string_view line) {
-  std::size_t end = line.size();
-  while (end > 0 && (line[end - 1] == ' ' || line[end - 1] == '\t')) --end;
-  return end;
-}
+  CrLfEncoder(std::string_view joined, bool hasLines, std::vector<int> trimLines);
+  // Fills out with the next piece of at most room bytes (room >= kMinRoom)
+  // and returns its size: 0 once everything has been given.
+  std::size_t Next(char* out, std::size_t room);
 
+ private:
+  // Copies lines that keep their bytes, up to the next line to trim.
+  std::size_t CopyKeptLines(char* out, std::size_t room);
+  // Copies the line to trim, which starts at pos_, without its trailing blanks.
+  std::size_t CopyTrimmedLine(char* out, std::size_t room);
+  void EndLine(std::size_t breakAt);
+  void SkipPassedTrims();
+  int NextTrimLine() const;
+
+  std::string_view joined_;
+  std::vector<int> trimLines_;
+  std::size_t pos_ = 0;        // the next byte of joined_ to take
+  int line_ = 0;               // the line pos_ is in
+  std::size_t nextTrim_ = 0;   // the first entry of trimLines_ not behind line_
+  bool done_;
+  // A line being trimmed: where its kept bytes end and where its break is.
+  bool trimming_ = false;
+  std::size_t keptEnd_ = 0;
+  std::size_t breakAt_ = 0;
+};
+
+// Writes the file form of lines joined by '\n' (CrLfEncoder): the sink is
+// called with pieces of the output in order.
 template <typename Sink>
 void WriteLinesCrLf(std::string_view joined, bool hasLines, const std::vector<int>& trimLines,
                     Sink&& sink) {
-  if (!hasLines) return;
-  static constexpr char kCrLf[] = "\r\n";
-  std::size_t start = 0;
-  std::size_t nextTrim = 0;
-  int line = 0;
-  for (;;) {
-    std::size_t end = joined.find('\n', start);
-    bool last = end == std::string_view::npos;
-    if (last) end = joined.size();
-    while (nextTrim < trimLines.size() && trimLines[nextTrim] < line) ++nextTrim;
-    bool trim = nextTrim < trimLines.size() && trimLines[nextTrim] == line;
-    std::string_view text = joined.substr(start, end - start);
-    sink(text.data(), trim ? WithoutTrailingBlanks(text) : text.size());
-    sink(kCrLf, 2);
-    if (last) break;
-    start = end + 1;
-    ++line;
-  }
+  CrLfEncoder encoder(joined, hasLines, trimLines);
+  char piece[4096];
+  while (std::size_t size = encoder.Next(piece, sizeof piece)) sink(piece, size);
 }
 
 }  // namespace csedit

@@ -5,6 +5,7 @@
 // bounded colouring of what is shown.
 #include "ui/editor/large_text/large_text.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -18,9 +19,12 @@ namespace {
 
 using B = QsciScintillaBase;
 
-// Room for typing after a load: a 64th of the text and 64 KB more.
+// Room for typing after a load, kept in the text and again in its styles: a
+// 64th of the text and 64 KB more, at most 1 MB (far more than anyone types;
+// once it is used up Scintilla grows its buffers by a sixth of the text).
 constexpr std::size_t kTypingRoomPart = 64;
-constexpr std::size_t kTypingRoomBytes = 64 * 1024;
+constexpr std::size_t kTypingRoomBytes = 64u << 10;
+constexpr std::size_t kMostTypingRoom = 1u << 20;
 
 }  // namespace
 
@@ -50,7 +54,8 @@ void LargeText::BeginLoad(std::size_t sizeHint) {
   // anywhere makes Scintilla copy the whole text and its styles into new,
   // larger buffers (over a second at 100 MB on a machine with slow fresh
   // memory).
-  const std::size_t room = sizeHint > 0 ? sizeHint + sizeHint / kTypingRoomPart + kTypingRoomBytes : 0;
+  const std::size_t typingRoom = std::min(sizeHint / kTypingRoomPart + kTypingRoomBytes, kMostTypingRoom);
+  const std::size_t room = sizeHint > 0 ? sizeHint + typingRoom : 0;
   parts_->loader.Begin(room, static_cast<int>(view_.Send(B::SCI_GETDOCUMENTOPTIONS)));
   parts_->loadingCheckpoints.Reset();
   loading_ = true;
