@@ -40,7 +40,7 @@ constexpr int kTypingSecondsCap = 60;
 struct Options {
   std::string bin, csedit, data, display, results, log;
   std::string huge;  // where the 1,000 MB files go; empty: not measured
-  std::string only;  // "long-lines": that benchmark alone
+  std::string only;  // "long-lines" or "typing-reader": that benchmark alone
   int runs = 5;
 };
 
@@ -404,6 +404,34 @@ void AddLongLines(Report& report, const Options& options) {
   }
 }
 
+// Typing as above with a screen reader active that asks, after each key, for
+// the caret and the character typed; against typing with no reader.
+void AddTypingWithReader(Report& report, const Options& options) {
+  const std::string file = options.data + "/cs_100mb_crlf.cs";
+  std::vector<double> withReader, without, firstLook;
+  for (int run = 0; run < options.runs; ++run) {
+    for (const char* mode : {"csedit-reader", "csedit"}) {
+      auto values = ParseRuns(Capture({options.bin + "/typing_bench", mode, file, std::to_string(kTypedKeys),
+                                       std::to_string(kTypingSecondsCap)},
+                                      options));
+      const double perKey = values["seconds"].at(0) * 1000 / values["keys"].at(0);
+      if (values.count("first_look_ms") != 0) {
+        withReader.push_back(perKey);
+        firstLook.push_back(values["first_look_ms"].at(0));
+      } else {
+        without.push_back(perKey);
+      }
+    }
+  }
+  Row row{"typing at the end of 100 MB, a screen reader active (per key, vs none)",
+          Format("%.3f ms", Median(withReader)), Format("%.3f ms", Median(without)),
+          Ratio(Median(withReader) / Median(without)), "—"};
+  row.hasTarget = false;
+  report.rows.push_back(row);
+  report.runs.push_back("typing with a reader, per key (ms): " + JoinRuns(withReader, "%.3f"));
+  report.runs.push_back("typing with a reader, its first look at 100 MB (ms): " + JoinRuns(firstLook, "%.1f"));
+}
+
 // --- Far jumps, typing after them, save and re-read (jump_bench) ---
 
 constexpr int kBoundJumpRuns = 3;  // the bound colours all text before a far view: tens of seconds
@@ -667,7 +695,7 @@ Options ParseOptions(int argc, char** argv) {
       throw std::runtime_error("unknown option " + name);
     }
   }
-  if (!options.only.empty() && options.only != "long-lines") throw std::runtime_error("unknown --only " + options.only);
+  if (!options.only.empty() && options.only != "long-lines" && options.only != "typing-reader") throw std::runtime_error("unknown --only " + options.only);
   for (auto& [name, value] : texts) {
     if (value->empty() && name != "--huge" && name != "--only") throw std::runtime_error("missing " + name);
   }
@@ -699,6 +727,8 @@ void RunAll(Report& report, bench::LaunchTimer& timer, const Options& options,
   AddCp1251(report, options);
   step("typing");
   AddTyping(report, options);
+  step("typing with a screen reader");
+  AddTypingWithReader(report, options);
   step("typing into long lines");
   AddLongLines(report, options);
   step("opening the other files");
@@ -738,6 +768,9 @@ int main(int argc, char** argv) {
     if (options.only == "long-lines") {
       step("typing into long lines");
       AddLongLines(report, options);
+    } else if (options.only == "typing-reader") {
+      step("typing with a screen reader");
+      AddTypingWithReader(report, options);
     } else {
       RunAll(report, timer, options, step);
     }
