@@ -52,6 +52,16 @@ long Send(csedit::CodeEditor& editor, unsigned int msg, unsigned long w = 0, lon
   return editor.SendScintilla(msg, w, l);
 }
 
+// Types each character as a key with that text (Cyrillic too).
+void Type(QWidget* widget, const char* utf8) {
+  const QString text = QString::fromUtf8(utf8);
+  for (const QChar c : text) {
+    const Qt::Key key = c.isLetterOrNumber() && c.unicode() < 128 ? static_cast<Qt::Key>(c.toUpper().unicode())
+                                                                  : Qt::Key_unknown;
+    QTest::sendKeyEvent(QTest::Click, widget, key, QString(c), Qt::NoModifier);
+  }
+}
+
 bool Indexed(csedit::CodeEditor& editor) {
   return (Send(editor, B::SCI_GETLINECHARACTERINDEX) & B::SC_LINECHARACTERINDEX_UTF16) != 0;
 }
@@ -98,8 +108,9 @@ TEST(EditorAccessible, ReadsAroundTheCaretFarIntoALargeFile) {
 
   const int lineOffset = static_cast<int>(copiesBefore) * Units(kBlock);
   const int caretOffset = lineOffset + Units(kCaretHead);
+  // The text is lines joined by line breaks: the file's last break is none.
   EXPECT_EQ(text->characterCount(),
-            static_cast<int>(copiesBefore + copiesAfter) * Units(kBlock) + Units(kCaretHead + kCaretTail));
+            static_cast<int>(copiesBefore + copiesAfter) * Units(kBlock) + Units(kCaretHead + kCaretTail) - 1);
   ASSERT_EQ(text->cursorPosition(), caretOffset);
 
   // The caret's line, as a reader speaks it after a move.
@@ -160,7 +171,7 @@ TEST(EditorAccessible, OffsetsFollowEdits) {
 
   // Typing after the pair on the second line.
   text->setCursorPosition(4 + 3);
-  QTest::keyClicks(&editor, "ЖZ");
+  Type(&editor, "ЖZ");
   EXPECT_EQ(text->cursorPosition(), 4 + 5);
   EXPECT_EQ(text->characterCount(), 16);
   int start = -1;
@@ -197,7 +208,7 @@ TEST(EditorAccessible, KeepsNoIndexWithoutAnActiveReader) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
   editor.setFocus();
   editor.SetJoinedText("int счёт = 0;\nvoid F() {}", true);
-  QTest::keyClicks(&editor, "ab");
+  Type(&editor, "ab");
   QTest::keyClick(&editor, Qt::Key_Right);
   QApplication::processEvents();
   EXPECT_FALSE(Indexed(editor)) << "offsets are kept with no reader";
@@ -206,7 +217,7 @@ TEST(EditorAccessible, KeepsNoIndexWithoutAnActiveReader) {
     // A reader comes: the edits and caret moves are reported to it, counted
     // in its offsets.
     ActiveReader reader;
-    QTest::keyClicks(&editor, "cd");
+    Type(&editor, "cd");
     QApplication::processEvents();
     EXPECT_TRUE(Indexed(editor));
     QAccessibleTextInterface* text = TextOf(editor);
@@ -215,7 +226,7 @@ TEST(EditorAccessible, KeepsNoIndexWithoutAnActiveReader) {
   }
   // It leaves: the index goes, and nothing keeps it up on the next keys.
   EXPECT_FALSE(Indexed(editor));
-  QTest::keyClicks(&editor, "ef");
+  Type(&editor, "ef");
   QApplication::processEvents();
   EXPECT_FALSE(Indexed(editor));
 }
