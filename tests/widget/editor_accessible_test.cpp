@@ -214,15 +214,20 @@ TEST(EditorAccessible, KeepsNoIndexWithoutAnActiveReader) {
   EXPECT_FALSE(Indexed(editor)) << "offsets are kept with no reader";
 
   {
-    // A reader comes: the edits and caret moves are reported to it, counted
-    // in its offsets.
+    // A reader comes and asks: from then on the edits and caret moves are
+    // reported to it, counted in its offsets.
     ActiveReader reader;
     Type(&editor, "cd");
     QApplication::processEvents();
-    EXPECT_TRUE(Indexed(editor));
+    EXPECT_FALSE(Indexed(editor)) << "offsets are kept for a reader that asked for nothing";
     QAccessibleTextInterface* text = TextOf(editor);
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->text(0, -1), Q("abicdnt счёт = 0;\nvoid F() {}"));
+    EXPECT_EQ(text->cursorPosition(), 5);
+    EXPECT_TRUE(Indexed(editor));
+    Type(&editor, "Ж");
+    QApplication::processEvents();
+    EXPECT_TRUE(Indexed(editor));
+    EXPECT_EQ(text->text(0, -1), Q("abicdЖnt счёт = 0;\nvoid F() {}"));
   }
   // It leaves: the index goes, and nothing keeps it up on the next keys.
   EXPECT_FALSE(Indexed(editor));

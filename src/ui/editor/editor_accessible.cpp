@@ -153,8 +153,10 @@ void AccessibleReports::ReadInsertion() {
   changes_.push_back({true, made.offset, QString::fromUtf8(bytes.data(), static_cast<int>(bytes.size()))});
 }
 
+bool AccessibleReports::Wanted() const { return active_ && offsets_.Asked(); }
+
 void AccessibleReports::BeforeInsert(long pos, long length) {
-  if (!active_) return;
+  if (!Wanted()) return;
   ReadInsertion();
   // The offset of the place is the same after the insertion.
   if (length <= kLargestReportedChange) insertion_ = PendingInsertion{offsets_.OffsetOf(pos), pos, length};
@@ -162,7 +164,7 @@ void AccessibleReports::BeforeInsert(long pos, long length) {
 }
 
 void AccessibleReports::BeforeDelete(long pos, long length) {
-  if (!active_) return;
+  if (!Wanted()) return;
   ReadInsertion();
   if (length <= kLargestReportedChange) {
     const std::string bytes = view_.Text(pos, pos + length);
@@ -172,7 +174,7 @@ void AccessibleReports::BeforeDelete(long pos, long length) {
 }
 
 void AccessibleReports::MayHaveMoved() {
-  if (active_) QueueFlush();
+  if (Wanted()) QueueFlush();
 }
 
 void AccessibleReports::QueueFlush() {
@@ -183,7 +185,7 @@ void AccessibleReports::QueueFlush() {
 
 void AccessibleReports::Flush() {
   flushQueued_ = false;
-  if (!active_) return;
+  if (!Wanted()) return;
   ReadInsertion();
   const bool changed = !changes_.empty();
   for (const Change& change : std::exchange(changes_, {})) {

@@ -39,6 +39,9 @@ class Utf16Offsets {
   void Release();
   // Whether the document shown keeps a UTF-16 index.
   bool Indexed() const;
+  // Whether a reader asked since the last Release (a report needs an offset
+  // too, and then makes the index of a newly loaded document).
+  bool Asked() const { return indexedDocument_ != 0; }
 
  private:
   void EnsureIndex() const;
@@ -51,7 +54,8 @@ class Utf16Offsets {
 };
 
 // Reports edits, caret moves and selection changes to screen readers while
-// one is active; without one each report returns at once. The reports of a
+// one is active and has asked for the text; otherwise each report returns at
+// once (an accessibility bus can be on with no reader that reads the text). The reports of a
 // change are gathered while Scintilla makes it and sent once the event loop
 // turns, with the offsets as they were at each change.
 class AccessibleReports : public QAccessible::ActivationObserver {
@@ -81,6 +85,7 @@ class AccessibleReports : public QAccessible::ActivationObserver {
     long pos = 0;
     long length = 0;
   };
+  bool Wanted() const;
   void ReadInsertion();
   void QueueFlush();
   void Flush();
