@@ -819,7 +819,11 @@ int main(int argc, char** argv) {
             "100 MB document, with QApplication::processEvents() after each so every key is painted, "
             "under the same Xvfb, once the text is styled up to the caret; a run stops after 60 s and "
             "then counts the keys sent so far; csedit: the editor of the real main window that opened the file "
-            "itself; reference: the tuned QsciScintilla of `lower_bound`. Each run is a fresh process.",
+            "itself; reference: the tuned QsciScintilla of `lower_bound`. Each run is a fresh process. "
+            "With a screen reader: the same in csedit after QAccessible::setActive(true), asking after each "
+            "key through the editor's accessibility text interface for the caret and the character before "
+            "it; the reader's first question (which makes the UTF-16 index of the 100 MB) is timed apart; "
+            "the reference is csedit with no reader, runs alternating.",
     };
     if (options.only == "long-lines") report.notes = {LongLinesNote()};
     Print(report);
