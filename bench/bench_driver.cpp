@@ -40,7 +40,7 @@ constexpr int kTypingSecondsCap = 60;
 struct Options {
   std::string bin, csedit, data, display, results, log;
   std::string huge;  // where the 1,000 MB files go; empty: not measured
-  std::string only;  // "long-lines" or "marks": that benchmark alone
+  std::string only;  // "long-lines", "marks" or "typing-reader": that benchmark alone
   int runs = 5;
 };
 
@@ -456,6 +456,32 @@ void AddMarks(Report& report, const Options& options) {
                             " / " + JoinRuns(medians[key + "_stall_ms"], "%.1f"));
     }
   }
+// Typing as above with a screen reader active that asks, after each key, for
+// the caret and the character typed; against typing with no reader.
+void AddTypingWithReader(Report& report, const Options& options) {
+  const std::string file = options.data + "/cs_100mb_crlf.cs";
+  std::vector<double> withReader, without, firstLook;
+  for (int run = 0; run < options.runs; ++run) {
+    for (const char* mode : {"csedit-reader", "csedit"}) {
+      auto values = ParseRuns(Capture({options.bin + "/typing_bench", mode, file, std::to_string(kTypedKeys),
+                                       std::to_string(kTypingSecondsCap)},
+                                      options));
+      const double perKey = values["seconds"].at(0) * 1000 / values["keys"].at(0);
+      if (values.count("first_look_ms") != 0) {
+        withReader.push_back(perKey);
+        firstLook.push_back(values["first_look_ms"].at(0));
+      } else {
+        without.push_back(perKey);
+      }
+    }
+  }
+  Row row{"typing at the end of 100 MB, a screen reader active (per key, vs none)",
+          Format("%.3f ms", Median(withReader)), Format("%.3f ms", Median(without)),
+          Ratio(Median(withReader) / Median(without)), "—"};
+  row.hasTarget = false;
+  report.rows.push_back(row);
+  report.runs.push_back("typing with a reader, per key (ms): " + JoinRuns(withReader, "%.3f"));
+  report.runs.push_back("typing with a reader, its first look at 100 MB (ms): " + JoinRuns(firstLook, "%.1f"));
 }
 
 // --- Far jumps, typing after them, save and re-read (jump_bench) ---
@@ -721,7 +747,10 @@ Options ParseOptions(int argc, char** argv) {
       throw std::runtime_error("unknown option " + name);
     }
   }
-  if (!options.only.empty() && options.only != "long-lines" && options.only != "marks") throw std::runtime_error("unknown --only " + options.only);
+  if (!options.only.empty() && options.only != "long-lines" && options.only != "marks" &&
+      options.only != "typing-reader") {
+    throw std::runtime_error("unknown --only " + options.only);
+  }
   for (auto& [name, value] : texts) {
     if (value->empty() && name != "--huge" && name != "--only") throw std::runtime_error("missing " + name);
   }
@@ -764,6 +793,8 @@ void RunAll(Report& report, bench::LaunchTimer& timer, const Options& options,
   AddCp1251(report, options);
   step("typing");
   AddTyping(report, options);
+  step("typing with a screen reader");
+  AddTypingWithReader(report, options);
   step("typing into long lines");
   AddLongLines(report, options);
   step("compiler marks");
@@ -808,6 +839,9 @@ int main(int argc, char** argv) {
     } else if (options.only == "marks") {
       step("compiler marks");
       AddMarks(report, options);
+    } else if (options.only == "typing-reader") {
+      step("typing with a screen reader");
+      AddTypingWithReader(report, options);
     } else {
       RunAll(report, timer, options, step);
     }
@@ -857,7 +891,11 @@ int main(int argc, char** argv) {
             "100 MB document, with QApplication::processEvents() after each so every key is painted, "
             "under the same Xvfb, once the text is styled up to the caret; a run stops after 60 s and "
             "then counts the keys sent so far; csedit: the editor of the real main window that opened the file "
-            "itself; reference: the tuned QsciScintilla of `lower_bound`. Each run is a fresh process.",
+            "itself; reference: the tuned QsciScintilla of `lower_bound`. Each run is a fresh process. "
+            "With a screen reader: the same in csedit after QAccessible::setActive(true), asking after each "
+            "key through the editor's accessibility text interface for the caret and the character before "
+            "it; the reader's first question (which makes the UTF-16 index of the 100 MB) is timed apart; "
+            "the reference is csedit with no reader, runs alternating.",
     };
     if (options.only == "long-lines") report.notes = {LongLinesNote()};
     if (options.only == "marks") report.notes = {MarksNote()};

@@ -5,8 +5,8 @@
 # display of their own and writes bench/RESULTS.md.
 #   bash bench/run.sh            (RUNS=7 bash bench/run.sh for more runs)
 #   HUGE=/tmp bash bench/run.sh  (also the 1,000 MB files, made in /tmp and removed after)
-#   ONLY=long-lines bash bench/run.sh  (that benchmark alone, or ONLY=marks; its table goes to
-#                                       build/bench/RESULTS-long-lines.md)
+#   ONLY=long-lines bash bench/run.sh  (that benchmark alone; also ONLY=marks, ONLY=typing-reader;
+#                                       its table goes to build/bench/RESULTS-$ONLY.md)
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

@@ -92,6 +92,7 @@ set(CSEDIT_UI
   ui/editor/clipboard_bytes.cpp
   ui/editor/cpp_lexer.cpp
   ui/editor/edit_commands.cpp
+  ui/editor/editor_accessible.cpp
   ui/editor/gutter.cpp
   ui/editor/sci_view.cpp
   ui/editor/word_markup.cpp

@@ -6,7 +6,6 @@
 #include <Qsci/qscicommandset.h>
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -38,11 +37,11 @@ constexpr unsigned long kMessageDwellMs = 500;
 constexpr std::size_t kLargestUndoableLoad = 16u << 20;
 
 // QScintilla's accessibility interface counts characters from the start of
-// the document on every edit and caret move, even with no screen reader: a
-// plain widget interface keeps each keystroke independent of the text's size.
+// the document on every edit and caret move, even with no screen reader: the
+// editor's own counts from the nearest line start, and only when asked.
 QAccessibleInterface* EditorAccessibleFactory(const QString& className, QObject* object) {
   if (className == QLatin1String("csedit::CodeEditor") && object && object->isWidgetType()) {
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::EditableText);
+    return static_cast<CodeEditor*>(object)->NewAccessibleInterface();
   }
   return nullptr;
 }
@@ -115,6 +114,10 @@ editor::LineMoves CodeEditor::FollowLines() {
             caretLine_.Deleted(line, breaks);
           },
           [this] { FitLineNumbers(); }};
+}
+
+QAccessibleInterface* CodeEditor::NewAccessibleInterface() {
+  return new editor::EditorAccessible(this, view_, readerOffsets_);
 }
 
 void CodeEditor::ApplyBaseSettings() {
@@ -314,6 +317,7 @@ void CodeEditor::CommitLoad(bool hasLines) {
   view_.Send(SCI_SETEMPTYSELECTION, 0);
   caretLine_.Set(0, 0);
   FitLineNumbers();
+  readerReports_.MayHaveMoved();
 }
 
 void CodeEditor::AbandonLoad() {
@@ -382,6 +386,8 @@ void CodeEditor::OnModified(int position, int type, int length) {
   if (!typingRun_.typing) EndTypingRun();
   if (text_.Loading() || !(type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))) return;
   const bool insert = (type & SC_MOD_BEFOREINSERT) != 0;
+  if (insert) readerReports_.BeforeInsert(position, length);
+  else readerReports_.BeforeDelete(position, length);
   const bool undoOrRedo = (type & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO)) != 0;
   if (insert && nulPaste_) nulPaste_->Inserted(position, length);
   compilerMarks_.BeforeChange(insert ? editor::EditKind::Insertion : editor::EditKind::Deletion, position, length);
@@ -408,6 +414,7 @@ editor::EditOrigin CodeEditor::OriginOf(int modificationType) const {
 
 void CodeEditor::OnUiUpdated() {
   FlushChangeMarks();
+  readerReports_.MayHaveMoved();
   brackets_ = editor::HighlightBrackets(view_);
   markup_.Refresh();
   // Text must not change while Scintilla paints: trim a left line afterwards.
@@ -425,6 +432,7 @@ void CodeEditor::OnDwellStart(int position, int x, int y) {
 
 void CodeEditor::AfterUserAction() {
   FlushChangeMarks();
+  readerReports_.MayHaveMoved();
   CheckCaretLine();
   brackets_ = editor::HighlightBrackets(view_);
   markup_.Refresh();

@@ -24,6 +24,7 @@
 #include "ui/editor/change_tracker.h"
 #include "ui/editor/clipboard_bytes.h"
 #include "ui/editor/compiler_marks.h"
+#include "ui/editor/editor_accessible.h"
 #include "core/editing/key_table.h"
 #include "core/editing/line_tracker.h"
 #include "ui/editor/large_text/large_text.h"
@@ -105,6 +106,9 @@ class CodeEditor : public QsciScintilla, public LineStore {
   // The compiler's line for the underline at a byte position, as the mouse
   // resting there shows it; empty when there is none.
   std::string CompilerMessageAt(long pos) const { return compilerMarks_.MessageAt(pos); }
+
+  // The interface screen readers query: the text in UTF-16 offsets.
+  QAccessibleInterface* NewAccessibleInterface();
 
   // Runs one command of the key table, as its chord would.
   void ExecuteCommand(editor::Command command);
@@ -197,6 +201,8 @@ class CodeEditor : public QsciScintilla, public LineStore {
   editor::WordMarkup markup_{view_};
   editor::CompilerMarks compilerMarks_{view_};
   editor::LargeText text_{view_};
+  editor::Utf16Offsets readerOffsets_{view_};
+  editor::AccessibleReports readerReports_{*this, view_, readerOffsets_};
   editor::ExactCopy exactCopy_;
   // During a paste; Scintilla asks for the pasted bytes through a const function.
   mutable std::optional<editor::NulPaste> nulPaste_;
