@@ -778,8 +778,9 @@ int main(int argc, char** argv) {
             "file) and on \"CP1251toUTF8\" (that file read again). Each is timed from the event until the "
             "lines on screen are styled (SCI_GETENDSTYLED past the last visible line) and the process's CPU "
             "time grows by less than 5 ms within 0.25 s; the figure is where that quiet time begins. "
-            "Longest stall: the greatest lateness of a 2 ms timer of the same event loop during the step, "
-            "that is the longest the window could not paint. The 1,000 MB file is made in the folder given "
+            "Longest stall: the longest wait of a ping, an event a thread of the bench posts to the window's "
+            "thread 10 ms after the last was handled (as a window manager's _NET_WM_PING), from the step's "
+            "event until idle, the waits between included: the longest the window could not paint. The 1,000 MB file is made in the folder given "
             "to `--huge` and removed afterwards.",
         LongLinesNote(),
         "typing: 1,000 key presses (QTest::keyClick of letters, digits and blanks) at the end of the "
