@@ -22,9 +22,10 @@ namespace {
 // Any marker: it is set and taken away again at once.
 constexpr intptr_t kAnyMarker = 0;
 
-// What the window's thread deletes of the placeholder between its turns: a
-// few milliseconds of moving bytes (the text's and the styles').
-constexpr std::size_t kPlaceholderChunk = 16u << 20;
+// What the window's thread deletes of the placeholder at a time: Scintilla
+// looks at each deleted byte for line ends and moves as many bytes of text
+// and of styles, about 6 ms here.
+constexpr std::size_t kPlaceholderChunk = 8u << 20;
 
 void GiveTurn() { LongWork::GiveWindowItsTurn(); }
 
