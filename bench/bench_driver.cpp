@@ -410,6 +410,8 @@ constexpr int kBoundJumpRuns = 3;  // the bound colours all text before a far vi
 constexpr int kHugeRuns = 3;       // a 1,000 MB run takes about a minute
 // No freeze over two frames at 60 Hz.
 constexpr double kLongestStallTargetMs = 33.4;
+// Loading a gigabyte: no freeze over six frames.
+constexpr double kHugeLoadStallTargetMs = 100;
 constexpr double kJumpTargetMs = 50;
 
 // Each step's values over the runs: "STEP_ms", "STEP_cpu_ms", "STEP_stall_ms", "peak_mb".
@@ -465,7 +467,18 @@ double MedianOf(const JumpRuns& runs, const std::string& key) {
 
 std::string Milliseconds(double value) { return value < 0 ? "not run" : Format("%.1f ms", value); }
 
-void AddJumpRows(Report& report, const std::string& label, const JumpRuns& ours, const JumpRuns* bound) {
+// The longest stall of a loading step (open, re-read) against its target.
+void AddLoadStallRow(Report& report, const std::string& label, const JumpRuns& ours, const char* key,
+                     const char* step, double targetMs) {
+  const double stall = MedianOf(ours, std::string(key) + "_stall_ms");
+  Row row{"longest the window stops painting in " + label + ": " + step, Milliseconds(stall), "—", "—",
+          Format("≤ %.1f ms", targetMs)};
+  row.ok = stall >= 0 && stall <= targetMs;
+  report.rows.push_back(row);
+}
+
+void AddJumpRows(Report& report, const std::string& label, const JumpRuns& ours, const JumpRuns* bound,
+                 bool huge = false) {
   const double end = MedianOf(ours, "end_ms");
   const double boundEnd = bound ? MedianOf(*bound, "end_ms") : -1;
   Row wall{"Ctrl+End in " + label + ": key to painted, idle window", Milliseconds(end), Milliseconds(boundEnd),
@@ -491,6 +504,8 @@ void AddJumpRows(Report& report, const std::string& label, const JumpRuns& ours,
             Milliseconds(worstStall), "—", "—", Format("≤ %.1f ms", kLongestStallTargetMs)};
   stall.ok = ours.count("end_ms") && worstStall <= kLongestStallTargetMs;
   report.rows.push_back(stall);
+  AddLoadStallRow(report, label, ours, "reread", "the re-read", huge ? kHugeLoadStallTargetMs : kLongestStallTargetMs);
+  if (huge) AddLoadStallRow(report, label, ours, "open", "the open", kHugeLoadStallTargetMs);
   const JumpRuns* each[] = {&ours, bound};
   for (const JumpRuns* runs : each) {
     if (!runs) continue;
@@ -717,7 +732,7 @@ void RunAll(Report& report, bench::LaunchTimer& timer, const Options& options,
     MakeHugeFile(options, huge, "lf");
     AddOpen(report, timer, options, huge, "1,000 MB LF", OpenTargets{1.0, 2.1});
     JumpRuns jumps1000 = RunJumps(options, "csedit", huge, kHugeRuns);
-    AddJumpRows(report, "1,000 MB LF", jumps1000, nullptr);
+    AddJumpRows(report, "1,000 MB LF", jumps1000, nullptr, /*huge=*/true);
     sizes.push_back({"1,000 MB", jumps1000});
     std::remove(huge.c_str());
   }
