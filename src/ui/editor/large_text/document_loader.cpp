@@ -23,9 +23,9 @@ namespace {
 constexpr intptr_t kAnyMarker = 0;
 
 // What the window's thread deletes of the placeholder at a time: Scintilla
-// looks at each deleted byte for line ends and moves as many bytes of text
-// and of styles, about 6 ms here.
-constexpr std::size_t kPlaceholderChunk = 8u << 20;
+// looks at each deleted byte for line ends (about 7 ns a byte here) and moves
+// as many bytes of text and of styles: about 15 ms.
+constexpr std::size_t kPlaceholderChunk = 2u << 20;
 
 void GiveTurn() { LongWork::GiveWindowItsTurn(); }
 
