@@ -100,6 +100,9 @@ LoadedDocument DocumentLoader::Finish() {
     worker_.Release(*document.loader);
     throw;
   }
+  // The marks and the showing of the document are each one long step at
+  // the end of a large load: the window gets its turn between them.
+  GiveTurn();
   return document;
 }
 
