@@ -456,6 +456,8 @@ void AddMarks(Report& report, const Options& options) {
                             " / " + JoinRuns(medians[key + "_stall_ms"], "%.1f"));
     }
   }
+}
+
 // Typing as above with a screen reader active that asks, after each key, for
 // the caret and the character typed; against typing with no reader.
 void AddTypingWithReader(Report& report, const Options& options) {
@@ -490,6 +492,8 @@ constexpr int kBoundJumpRuns = 3;  // the bound colours all text before a far vi
 constexpr int kHugeRuns = 3;       // a 1,000 MB run takes about a minute
 // No freeze over two frames at 60 Hz.
 constexpr double kLongestStallTargetMs = 33.4;
+// Loading a gigabyte: no freeze over six frames.
+constexpr double kHugeLoadStallTargetMs = 100;
 constexpr double kJumpTargetMs = 50;
 
 // Each step's values over the runs: "STEP_ms", "STEP_cpu_ms", "STEP_stall_ms", "peak_mb".
@@ -545,7 +549,18 @@ double MedianOf(const JumpRuns& runs, const std::string& key) {
 
 std::string Milliseconds(double value) { return value < 0 ? "not run" : Format("%.1f ms", value); }
 
-void AddJumpRows(Report& report, const std::string& label, const JumpRuns& ours, const JumpRuns* bound) {
+// The longest stall of a loading step (open, re-read) against its target.
+void AddLoadStallRow(Report& report, const std::string& label, const JumpRuns& ours, const char* key,
+                     const char* step, double targetMs) {
+  const double stall = MedianOf(ours, std::string(key) + "_stall_ms");
+  Row row{"longest the window stops painting in " + label + ": " + step, Milliseconds(stall), "—", "—",
+          Format("≤ %.1f ms", targetMs)};
+  row.ok = stall >= 0 && stall <= targetMs;
+  report.rows.push_back(row);
+}
+
+void AddJumpRows(Report& report, const std::string& label, const JumpRuns& ours, const JumpRuns* bound,
+                 bool huge = false) {
   const double end = MedianOf(ours, "end_ms");
   const double boundEnd = bound ? MedianOf(*bound, "end_ms") : -1;
   Row wall{"Ctrl+End in " + label + ": key to painted, idle window", Milliseconds(end), Milliseconds(boundEnd),
@@ -571,6 +586,8 @@ void AddJumpRows(Report& report, const std::string& label, const JumpRuns& ours,
             Milliseconds(worstStall), "—", "—", Format("≤ %.1f ms", kLongestStallTargetMs)};
   stall.ok = ours.count("end_ms") && worstStall <= kLongestStallTargetMs;
   report.rows.push_back(stall);
+  AddLoadStallRow(report, label, ours, "reread", "the re-read", huge ? kHugeLoadStallTargetMs : kLongestStallTargetMs);
+  if (huge) AddLoadStallRow(report, label, ours, "open", "the open", kHugeLoadStallTargetMs);
   const JumpRuns* each[] = {&ours, bound};
   for (const JumpRuns* runs : each) {
     if (!runs) continue;
@@ -815,7 +832,7 @@ void RunAll(Report& report, bench::LaunchTimer& timer, const Options& options,
     MakeHugeFile(options, huge, "lf");
     AddOpen(report, timer, options, huge, "1,000 MB LF", OpenTargets{1.0, 2.1});
     JumpRuns jumps1000 = RunJumps(options, "csedit", huge, kHugeRuns);
-    AddJumpRows(report, "1,000 MB LF", jumps1000, nullptr);
+    AddJumpRows(report, "1,000 MB LF", jumps1000, nullptr, /*huge=*/true);
     sizes.push_back({"1,000 MB", jumps1000});
     std::remove(huge.c_str());
   }
@@ -882,8 +899,9 @@ int main(int argc, char** argv) {
             "file) and on \"CP1251toUTF8\" (that file read again). Each is timed from the event until the "
             "lines on screen are styled (SCI_GETENDSTYLED past the last visible line) and the process's CPU "
             "time grows by less than 5 ms within 0.25 s; the figure is where that quiet time begins. "
-            "Longest stall: the greatest lateness of a 2 ms timer of the same event loop during the step, "
-            "that is the longest the window could not paint. The 1,000 MB file is made in the folder given "
+            "Longest stall: the longest wait of a ping, an event a thread of the bench posts to the window's "
+            "thread 10 ms after the last was handled (as a window manager's _NET_WM_PING), from the step's "
+            "event until idle, the waits between included: the longest the window could not paint. The 1,000 MB file is made in the folder given "
             "to `--huge` and removed afterwards.",
         LongLinesNote(),
         MarksNote(),

@@ -7,8 +7,8 @@
 // saved under that name) and on "CP1251toUTF8" (that file read again).
 // Each step is timed from the event until the lines on screen are coloured
 // and the process is idle again (its CPU time stays flat), with the CPU time
-// used and the longest the event loop went without running (how long the
-// window could not paint).
+// used and the longest the window's thread left a ping unanswered meanwhile
+// (how long the window could not paint), as bench/settle.h watches it.
 // "csedit": the real main window, which opens the file as the program does;
 // "bound": the tuned bare QScintilla editor (open, Ctrl+End, Ctrl+Home only).
 // Prints one line per step: "STEP_ms T STEP_cpu_ms C STEP_stall_ms S", then
@@ -43,7 +43,7 @@ using bench::kGiveUpSeconds;
 using bench::PeakResidentMegabytes;
 using bench::ProcessCpuSeconds;
 using bench::Settled;
-using bench::StallWatch;
+using bench::PingWatch;
 using bench::Timed;
 using bench::WaitUntilSettled;
 
@@ -101,16 +101,15 @@ int main(int argc, char** argv) {
   const std::string saveAs = argc == 4 ? argv[3] : "";
   QApplication application(argc, argv);
 
-  StallWatch openWatch;
+  PingWatch openWatch;
   const double openCpuStart = ProcessCpuSeconds();
   const bench::Clock::time_point openStart = bench::Clock::now();
   openWatch.Start();
   bench::BenchWindow shown = bench::ShowBenchWindow(mode, file, "jump_bench");
-  const double duringShow = openWatch.Stop();
   if (shown.editor == nullptr) return 1;
   QsciScintilla& editor = *shown.editor;
   Settled open = WaitUntilSettled(editor, openStart, openCpuStart);
-  open.longestStallSeconds = std::max(open.longestStallSeconds, duringShow);
+  open.longestStallSeconds = openWatch.Stop();
   if (open.seconds < 0) {
     std::fprintf(stderr, "jump_bench: the opened window did not settle\n");
     return 1;

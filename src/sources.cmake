@@ -67,7 +67,8 @@ set(CSEDIT_CORE
 # The loading worker of the editor: plain C++ built without Qt, so that the
 # thread it runs cannot reach a widget or any other QObject.
 set(CSEDIT_UI_WORKER
-  ui/editor/large_text/fill_worker.cpp)
+  ui/editor/large_text/fill_worker.cpp
+  ui/editor/large_text/zero_bytes.cpp)
 
 # The widgets: the main window, the editor on QScintilla, the completion popup,
 # the dialogs and the waiting for outside programs.

@@ -158,6 +158,38 @@ TEST(FillWorker, AnAbandonedFillLetsItsDocumentGoOnceAndTakesNoMore) {
   ExpectOnlyTheWorkerTouched(second);
 }
 
+// The room of a text is made on the worker: NUL bytes after the first piece
+// of text, which the window's thread deletes before the next pieces go in.
+TEST(FillWorker, TheRoomGoesInAsNulBytesAfterTheFirstTextAndTheRestWaitsForThem) {
+  RecordingLoader loader;
+  csedit::editor::FillWorker worker;
+  worker.Start(loader, /*room=*/10);
+  ASSERT_TRUE(worker.Add("", 0, {}));  // no text: no room yet
+  ASSERT_TRUE(worker.Add("abc", 3, {}));
+  EXPECT_EQ(worker.WaitForPlaceholder({}), 7u);
+  ASSERT_TRUE(worker.Add("de", 2, {}));
+  EXPECT_EQ(loader.pieces(), (Lines{"", "abc", std::string(7, '\0')})) << "a piece went in before the room was free";
+  worker.ResumeAfterPlaceholder();
+  ASSERT_TRUE(worker.Finish({}));
+  EXPECT_EQ(loader.pieces(), (Lines{"", "abc", std::string(7, '\0'), "de"}));
+  worker.Release(loader);
+  EXPECT_TRUE(Released(loader, 1));
+  ExpectOnlyTheWorkerTouched(loader);
+}
+
+TEST(FillWorker, RoomThatCannotBeHadFailsTheFill) {
+  RecordingLoader loader(/*failAtPiece=*/1);
+  csedit::editor::FillWorker worker;
+  worker.Start(loader, /*room=*/1000);
+  ASSERT_TRUE(worker.Add("abc", 3, {}));
+  EXPECT_EQ(worker.WaitForPlaceholder({}), 0u);
+  worker.ResumeAfterPlaceholder();
+  EXPECT_FALSE(worker.Add("de", 2, {}));
+  EXPECT_FALSE(worker.Finish({}));
+  EXPECT_EQ(loader.pieces(), Lines{"abc"});
+  EXPECT_TRUE(Released(loader, 1));
+}
+
 // --- All or nothing in the editor -------------------------------------------
 
 TEST(EditorLoad, AnAbandonedLoadLeavesTextMarksAndUndoAsTheyWere) {

@@ -12,6 +12,7 @@
 #include <QCursor>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -22,6 +23,12 @@
 #include "support/form_fixture.h"
 #include "support/temp_dir.h"
 #include "ui/busy_window.h"
+
+#ifdef __linux__
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -55,13 +62,14 @@ class LongWorkTest : public testsupport::FormTest {
   }
 
   // Runs the command while a zero-interval timer notes every turn of the
-  // event loop; at the first turn, 'duringWork' runs.
+  // event loop; at the first turn, 'duringWork' runs, at every turn 'atTurn'.
   Turns WatchTurns(csedit::MainWindow& form, const std::function<void()>& command,
-                   const std::function<void()>& duringWork = {}) {
+                   const std::function<void()>& duringWork = {}, const std::function<void()>& atTurn = {}) {
     Turns turns;
     QTimer turn;
     turn.setInterval(0);
     QObject::connect(&turn, &QTimer::timeout, [&] {
+      if (atTurn) atTurn();
       if (turns.count++ == 0 && duringWork) duringWork();
       const QCursor* cursor = QApplication::overrideCursor();
       turns.busyCursor += cursor != nullptr && cursor->shape() == Qt::WaitCursor;
@@ -146,21 +154,64 @@ TEST_F(LongWorkTest, OpeningAndSavingKeepTheWindowTurningAndShowItIsBusy) {
   EXPECT_EQ(ReadBytes(root + "/Saved.cs"), bytes);
 }
 
-// Reserving the room of a large text is one step that stops the window: it
-// shows that it is busy, and paints, before it, even when no frame has passed.
-TEST_F(LongWorkTest, ALargeLoadShowsItIsBusyBeforeReservingItsRoom) {
-  longWorkFrame = std::chrono::hours(1);
-  WriteBytes(root + "/Large.cs", std::string(20u << 20, 'x'));
-  csedit::MainWindow& form = Start();
-  form.statusBar->SetSimpleText(kCompileLine);
-  answers.push_back(root + "/Large.cs");
-  const Turns turns = WatchTurns(form, [&] { form.openButton->click(); });
-  EXPECT_EQ(turns.count, 1) << "one turn, before the room is reserved";
-  EXPECT_EQ(turns.busyCursor, 1);
-  EXPECT_EQ(turns.busyStatus, 1);
-  ExpectQuietAgain(form);
-  EXPECT_EQ(form.editor->LinesCount(), 1);
+#ifdef __linux__
+// The fresh memory (pages the system has to clear) the window's thread took
+// since the thread began; the pages of this system's size.
+std::size_t FreshBytesOfThisThread() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return static_cast<std::size_t>(usage.ru_minflt) * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
+
+// Between two turns of the window, no step of a large load takes fresh memory
+// in proportion to the text: the room of the text and of its styles, which
+// Scintilla clears as it makes it, is made on the worker. What a step costs
+// is counted in memory, not in time: clearing pages is what held the window.
+TEST_F(LongWorkTest, NoStepOfALargeLoadClearsTheTextsRoomWithoutATurn) {
+  // Huge pages would be cleared 2 MB at a time and hide the count.
+  prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0);
+  constexpr std::size_t kTextBytes = 48u << 20;
+  // Less than the text's room alone (the text's and its styles' are twice
+  // the text), more than any piece of the work takes.
+  constexpr std::size_t kMostBetweenTurns = kTextBytes / 2;
+  const std::string line = std::string(60, 'x') + "\r\n";
+  std::string text;
+  text.reserve(kTextBytes + line.size());
+  int lines = 0;
+  for (; text.size() < kTextBytes; ++lines) text += line;
+  WriteBytes(root + "/Large.cs", text);
+  text = std::string();
+  csedit::MainWindow& form = Start();
+  struct Case {
+    const char* name;
+    std::function<void()> command;
+  };
+  const Case cases[] = {
+      {"open", [&] {
+         answers.push_back(root + "/Large.cs");
+         form.openButton->click();
+       }},
+      {"re-read", [&] { form.reencodeButton->click(); }},
+  };
+  for (const Case& c : cases) {
+    std::size_t last = FreshBytesOfThisThread();
+    std::size_t most = 0;
+    auto step = [&] {
+      const std::size_t now = FreshBytesOfThisThread();
+      most = std::max(most, now - last);
+      last = now;
+    };
+    const Turns turns = WatchTurns(form, c.command, {}, step);
+    step();
+    EXPECT_GE(turns.count, 3) << c.name << ": the event loop did not turn between the pieces";
+    EXPECT_LT(most, kMostBetweenTurns) << c.name << ": one step took " << (most >> 20)
+                                       << " MB of fresh memory without a turn of the window";
+    EXPECT_EQ(form.editor->LinesCount(), lines) << c.name;
+  }
+  EXPECT_TRUE(errors.empty());
+  prctl(PR_SET_THP_DISABLE, 0, 0, 0, 0);
+}
+#endif
 
 TEST_F(LongWorkTest, AFailedReadLeavesTheWindowAsBefore) {
   csedit::MainWindow& form = Start();

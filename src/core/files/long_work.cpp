@@ -41,8 +41,4 @@ void LongWork::GiveWindowItsTurn() {
   work->ShowBusyAndPaint();
 }
 
-void LongWork::BeforeLongStep() {
-  if (LongWork* work = tInProgress) work->ShowBusyAndPaint();
-}
-
 }  // namespace csedit

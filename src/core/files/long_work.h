@@ -38,10 +38,6 @@ class LongWork {
   // turn (the first time, it is first told that the work is busy). Nothing
   // happens while no work is in progress.
   static void GiveWindowItsTurn();
-  // Called just before one step that stops the window for a while by itself
-  // (reserving room for a large text): the window shows that it is busy, and
-  // paints, first.
-  static void BeforeLongStep();
 
  private:
   void ShowBusyAndPaint();

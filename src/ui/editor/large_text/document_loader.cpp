@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 csedit developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Loading on the window's side: the new document made and its room reserved,
-// the worker fed, the finished document given its table of line marks.
+// Loading on the window's side: the new document made, the worker fed, what
+// stood for the room deleted, the finished document given its table of line
+// marks.
 #include "ui/editor/large_text/document_loader.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -20,10 +22,10 @@ namespace {
 // Any marker: it is set and taken away again at once.
 constexpr intptr_t kAnyMarker = 0;
 
-// Room from which reserving it stops the window for more than a frame or so
-// (Scintilla zero-fills the text and its styles): the window first shows
-// that it is busy.
-constexpr std::size_t kLongReserve = 16u << 20;
+// What the window's thread deletes of the placeholder at a time: Scintilla
+// looks at each deleted byte for line ends (about 7 ns a byte here) and moves
+// as many bytes of text and of styles: about 15 ms.
+constexpr std::size_t kPlaceholderChunk = 2u << 20;
 
 void GiveTurn() { LongWork::GiveWindowItsTurn(); }
 
@@ -44,30 +46,49 @@ QsciScintillaBase& DocumentLoader::Factory() {
 
 void DocumentLoader::Begin(std::size_t bytes, int options) {
   Abandon();
-  const SciView factory(Factory());
-  // Made empty and given its room through the view, here on the window's
-  // thread: a loader made with its room would be lost if the room could not
-  // be had, and no view may be used from the worker.
-  auto* loader = reinterpret_cast<ILoader*>(factory.SendWide(B::SCI_CREATELOADER, 0, options));
+  // Made empty: Scintilla zero-fills the room of the text and of its styles
+  // (about a second for a gigabyte), which the worker does instead.
+  auto* loader = reinterpret_cast<ILoader*>(SciView(Factory()).SendWide(B::SCI_CREATELOADER, 0, options));
   if (loader == nullptr) throw std::bad_alloc();
-  const auto document = reinterpret_cast<DocumentHandle>(loader->ConvertToDocument());
-  try {
-    factory.SendWide(B::SCI_SETDOCPOINTER, 0, document);
-    if (bytes >= kLongReserve) LongWork::BeforeLongStep();
-    factory.SendWide(B::SCI_ALLOCATE, bytes);
-    factory.SendWide(B::SCI_SETDOCPOINTER, 0, 0);
-  } catch (...) {
-    factory.SendWide(B::SCI_SETDOCPOINTER, 0, 0);
-    loader->Release();
-    throw;
-  }
-  filling_ = {document, loader};
-  worker_.Start(*loader);
+  filling_ = {reinterpret_cast<DocumentHandle>(loader->ConvertToDocument()), loader};
+  placeholderDue_ = bytes > 0;
+  worker_.Start(*loader, bytes);
 }
 
 bool DocumentLoader::Add(const char* data, std::size_t size) {
-  if (filling_.loader == nullptr) return false;
-  return worker_.Add(data, size, GiveTurn);
+  if (filling_.loader == nullptr || !worker_.Add(data, size, GiveTurn)) return false;
+  if (placeholderDue_ && size > 0) {
+    placeholderDue_ = false;
+    const std::size_t placeholder = worker_.WaitForPlaceholder(GiveTurn);
+    try {
+      DropPlaceholder(placeholder);
+    } catch (...) {
+      worker_.ResumeAfterPlaceholder();
+      throw;
+    }
+    worker_.ResumeAfterPlaceholder();
+  }
+  return true;
+}
+
+// The room stands in the document as NUL bytes after the first piece. They
+// go from the end, a chunk at a time: Scintilla moves its gap to each
+// deletion, so a chunk moves only its own bytes, and the room stays (only
+// deleting the whole text would free it). The window gets its turns between.
+// Nothing reports the deletions: the factory listens to nothing and the
+// loader's document collects no undo.
+void DocumentLoader::DropPlaceholder(std::size_t bytes) {
+  const SciView factory(Factory());
+  while (bytes > 0 && filling_.loader != nullptr) {  // a turn may have dropped the load
+    const std::size_t chunk = std::min(bytes, kPlaceholderChunk);
+    factory.SendWide(B::SCI_SETDOCPOINTER, 0, filling_.handle);
+    const intptr_t end = factory.SendWide(B::SCI_GETLENGTH);
+    factory.SendWide(B::SCI_DELETERANGE, static_cast<uintptr_t>(end - static_cast<intptr_t>(chunk)),
+                     static_cast<intptr_t>(chunk));
+    factory.SendWide(B::SCI_SETDOCPOINTER, 0, 0);
+    bytes -= chunk;
+    GiveTurn();
+  }
 }
 
 LoadedDocument DocumentLoader::Finish() {
@@ -79,6 +100,9 @@ LoadedDocument DocumentLoader::Finish() {
     worker_.Release(*document.loader);
     throw;
   }
+  // The marks and the showing of the document are each one long step at
+  // the end of a large load: the window gets its turn between them.
+  GiveTurn();
   return document;
 }
 
@@ -102,6 +126,7 @@ void DocumentLoader::MakeLineMarks(DocumentHandle document) {
 void DocumentLoader::Abandon() {
   if (filling_.loader == nullptr) return;
   filling_ = {};
+  placeholderDue_ = false;
   worker_.Abandon();
 }
 

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A new document for the editor, made while the window goes on showing the
-// old one: the window's thread makes the document and reserves its room (the
-// hidden view below), the worker takes the text's pieces in through
-// Scintilla's loader. Only a complete document is handed out; a load that
+// old one: the window's thread makes the document, the worker reserves its
+// room and takes the text's pieces in through Scintilla's loader, and the
+// window's thread, through the hidden view below, deletes what stood for the
+// room, a little at a time. Only a complete document is handed out; a load that
 // fails anywhere lets go of its document and leaves the editor's own as it
 // was. Documents no view shows any more are let go of on the worker too:
 // freeing a large text takes time that grows with it.
@@ -36,10 +37,12 @@ class DocumentLoader {
   DocumentLoader(const DocumentLoader&) = delete;
   DocumentLoader& operator=(const DocumentLoader&) = delete;
 
-  // Starts a document (Scintilla's document options) with room for `bytes`.
-  // Throws std::bad_alloc when the room cannot be had; nothing is kept then.
+  // Starts a document (Scintilla's document options) with room for `bytes`,
+  // reserved along with the first piece. Throws std::bad_alloc when no
+  // document can be made; nothing is kept then.
   void Begin(std::size_t bytes, int options);
-  // Hands a piece of text on; false when memory ran out: the load has failed.
+  // Hands a piece of text on; false when memory ran out (for the room too):
+  // the load has failed.
   bool Add(const char* data, std::size_t size);
   // The document with every piece in it, its table of line marks made, once
   // the worker is done (the window keeps its turns meanwhile). The loader's
@@ -54,13 +57,16 @@ class DocumentLoader {
  private:
   QsciScintillaBase& Factory();
   void MakeLineMarks(DocumentHandle document);
+  void DropPlaceholder(std::size_t bytes);
 
   // A window of its own that is never shown, used on the window's thread
-  // only: it reserves a new document's room and makes its table of marks,
+  // only: it deletes what stood for a new document's room and makes its
+  // table of marks,
   // which must not reach the editor's view (that one shows the old text
   // meanwhile). Made by the first load.
   std::unique_ptr<QsciScintillaBase> factory_;
   LoadedDocument filling_;  // the document of the load under way
+  bool placeholderDue_ = false;  // the room comes with the next piece of text
   FillWorker worker_;       // last: it ends before the rest goes
 };
 

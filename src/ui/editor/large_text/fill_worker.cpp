@@ -5,9 +5,11 @@
 #include "ui/editor/large_text/fill_worker.h"
 
 #include <chrono>
+#include <new>
 #include <utility>
 
 #include "ui/editor/large_text/scintilla_loader.h"
+#include "ui/editor/large_text/zero_bytes.h"
 
 namespace csedit::editor {
 namespace {
@@ -36,11 +38,12 @@ FillWorker::~FillWorker() {
   thread_.join();
 }
 
-void FillWorker::Start(ILoader& loader) {
+void FillWorker::Start(ILoader& loader, std::size_t room) {
   Abandon();
   {
     std::lock_guard<std::mutex> lock(mutex_);
     fill_ = Fill{&loader};
+    fill_.room = room;
     filling_ = true;
   }
   changed_.notify_all();
@@ -67,6 +70,21 @@ bool FillWorker::Add(const char* data, std::size_t size, const Turn& turn) {
   return true;
 }
 
+std::size_t FillWorker::WaitForPlaceholder(const Turn& turn) {
+  WaitGivingTurns([this] { return fill_.firstIn || fill_.outOfMemory || !filling_; }, turn);
+  std::lock_guard<std::mutex> lock(mutex_);
+  return fill_.holding ? fill_.placeholder : 0;
+}
+
+void FillWorker::ResumeAfterPlaceholder() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    fill_.holding = false;
+    fill_.placeholder = 0;
+  }
+  changed_.notify_all();
+}
+
 bool FillWorker::Finish(const Turn& turn) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -87,8 +105,10 @@ void FillWorker::Abandon() {
   if (!filling_) return;
   fill_.pieces.clear();
   fill_.ending = true;
+  fill_.holding = false;
   changed_.notify_all();
-  // At most the piece being taken in is still to go: no turns needed.
+  // At most the piece being taken in is still to go (with the room when it
+  // is the first): no turns.
   changed_.wait(lock, [this] { return !filling_; });
   toRelease_.push_back(std::exchange(fill_.loader, nullptr));
   changed_.notify_all();
@@ -102,11 +122,28 @@ void FillWorker::Release(ILoader& loader) {
   changed_.notify_all();
 }
 
+// One reallocation makes the whole room: Scintilla grows a document by the
+// size asked for when that is more than its spare room. The NUL bytes start
+// no lines.
+bool FillWorker::TakeIn(ILoader& loader, const std::string& piece, std::size_t room, std::size_t& placeholder) {
+  if (loader.AddData(piece.data(), static_cast<std::ptrdiff_t>(piece.size())) != kLoaderOk) return false;
+  if (room <= piece.size()) return true;
+  try {
+    const ZeroBytes zeros(room - piece.size());
+    if (loader.AddData(zeros.data(), static_cast<std::ptrdiff_t>(zeros.size())) != kLoaderOk) return false;
+    placeholder = zeros.size();
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
+
 void FillWorker::Run() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
     changed_.wait(lock, [this] {
-      return stopping_ || !toRelease_.empty() || (filling_ && (!fill_.pieces.empty() || fill_.ending));
+      return stopping_ || !toRelease_.empty() ||
+             (filling_ && !fill_.holding && (!fill_.pieces.empty() || fill_.ending));
     });
     if (!toRelease_.empty()) {
       ILoader* loader = toRelease_.front();
@@ -116,22 +153,33 @@ void FillWorker::Run() {
       lock.lock();
       continue;
     }
-    if (filling_ && !fill_.pieces.empty()) {
+    if (filling_ && !fill_.holding && !fill_.pieces.empty()) {
       std::string piece = std::move(fill_.pieces.front());
       fill_.pieces.pop_front();
       ILoader* loader = fill_.loader;
+      // The room goes with the first piece that has text: deleting the
+      // placeholder must leave some text, or Scintilla frees the room.
+      const bool first = !fill_.firstIn && !piece.empty();
+      const std::size_t room = first ? std::exchange(fill_.room, 0) : 0;
+      std::size_t placeholder = 0;
       lock.unlock();
       changed_.notify_all();  // room for the next piece
-      const bool fitted = loader->AddData(piece.data(), static_cast<std::ptrdiff_t>(piece.size())) == kLoaderOk;
+      const bool fitted = TakeIn(*loader, piece, room, placeholder);
       piece = std::string();
       lock.lock();
       if (!fitted) {
         fill_.outOfMemory = true;
         fill_.pieces.clear();
       }
+      if (first) {
+        fill_.firstIn = true;
+        fill_.placeholder = placeholder;
+        fill_.holding = fitted && placeholder > 0;
+        changed_.notify_all();
+      }
       continue;
     }
-    if (filling_ && fill_.ending) {
+    if (filling_ && !fill_.holding && fill_.ending) {
       filling_ = false;
       changed_.notify_all();
       continue;
