@@ -263,6 +263,7 @@ void CodeEditor::LinesInsert(int index, const std::string& line) {
 void CodeEditor::ForgetLineState() {
   // The document holds at most a line here, so this costs nothing.
   view_.Send(SCI_MARKERDELETEALL, static_cast<unsigned long>(-1));
+  changes_.MarkersCleared();
   bookmarks_.Forget();
   markup_.Off();
   compilerMarks_.Forget();
@@ -339,6 +340,7 @@ void CodeEditor::ReplaceAllText(std::string_view text) {
   FlushChangeMarks();
   // A loaded text shows no change marks.
   view_.Send(SCI_MARKERDELETEALL, static_cast<unsigned long>(-1));
+  changes_.MarkersCleared();
 }
 
 // --- Whole text ---
