@@ -17,13 +17,15 @@ set(CSEDIT_PLATFORM_POSIX
   platform/density_scaling_posix.cpp
   platform/file_io_posix.cpp
   platform/process_posix.cpp
-  platform/working_directory_posix.cpp)
+  platform/working_directory_posix.cpp
+  platform/zero_pages_posix.cpp)
 set(CSEDIT_PLATFORM_WIN
   platform/console_code_page_win.cpp
   platform/density_scaling_win.cpp
   platform/file_io_win.cpp
   platform/process_win.cpp
-  platform/working_directory_win.cpp)
+  platform/working_directory_win.cpp
+  platform/zero_pages_win.cpp)
 
 # The core's platform mode, command lines and scripts: plain C++ with no Qt.
 set(CSEDIT_CORE_PLAIN
@@ -67,8 +69,7 @@ set(CSEDIT_CORE
 # The loading worker of the editor: plain C++ built without Qt, so that the
 # thread it runs cannot reach a widget or any other QObject.
 set(CSEDIT_UI_WORKER
-  ui/editor/large_text/fill_worker.cpp
-  ui/editor/large_text/zero_bytes.cpp)
+  ui/editor/large_text/fill_worker.cpp)
 
 # The widgets: the main window, the editor on QScintilla, the completion popup,
 # the dialogs and the waiting for outside programs.

@@ -141,6 +141,10 @@ void CodeEditor::ApplyBaseSettings() {
   // long line: it lays out the whole line after each change, and measures
   // again every piece the cache has no room for (1,024 by default).
   view_.Send(SCI_SETPOSITIONCACHE, kPositionCacheEntries);
+  // No annotations: the editor shows none, and while QScintilla keeps them
+  // on, Scintilla asks every line for its annotation whenever a document is
+  // shown and whenever lines are added (40 ms and more for 100 MB).
+  view_.Send(SCI_ANNOTATIONSETVISIBLE, ANNOTATION_HIDDEN);
 
   view_.Send(SCI_SETVIRTUALSPACEOPTIONS, SCVS_USERACCESSIBLE | SCVS_RECTANGULARSELECTION);
   view_.Send(SCI_SETCARETLINEVISIBLE, 0);
@@ -263,6 +267,7 @@ void CodeEditor::LinesInsert(int index, const std::string& line) {
 void CodeEditor::ForgetLineState() {
   // The document holds at most a line here, so this costs nothing.
   view_.Send(SCI_MARKERDELETEALL, static_cast<unsigned long>(-1));
+  changes_.MarkersCleared();
   bookmarks_.Forget();
   markup_.Off();
   compilerMarks_.Forget();
@@ -339,6 +344,7 @@ void CodeEditor::ReplaceAllText(std::string_view text) {
   FlushChangeMarks();
   // A loaded text shows no change marks.
   view_.Send(SCI_MARKERDELETEALL, static_cast<unsigned long>(-1));
+  changes_.MarkersCleared();
 }
 
 // --- Whole text ---

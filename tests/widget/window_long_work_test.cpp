@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -154,6 +155,60 @@ TEST_F(LongWorkTest, OpeningAndSavingKeepTheWindowTurningAndShowItIsBusy) {
   EXPECT_EQ(ReadBytes(root + "/Saved.cs"), bytes);
 }
 
+// Writes about `bytes` of 62-character lines with CR LF; returns the count of lines.
+int WriteLargeText(const std::string& path, std::size_t bytes) {
+  const std::string line = std::string(60, 'x') + "\r\n";
+  std::string text;
+  text.reserve(bytes + line.size());
+  int lines = 0;
+  for (; text.size() < bytes; ++lines) text += line;
+  WriteBytes(path, text);
+  return lines;
+}
+
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    count += event->type() == QEvent::Paint;
+    return false;
+  }
+};
+
+// While a large file is read again, with the program's own frame, the window
+// paints: a timer asks the editor for a paint at each turn, and paints come
+// before the command is over.
+TEST_F(LongWorkTest, TheEditorPaintsWhileALargeFileIsReadAgain) {
+  longWorkFrame = csedit::kLongWorkFrame;
+  const int lines = WriteLargeText(root + "/Large.cs", 48u << 20);
+  csedit::MainWindow& form = Start({root + "/Large.cs"});
+  ASSERT_EQ(form.editor->LinesCount(), lines);
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form)) << "the window was not shown within 5 s";
+
+  PaintCounter paints(*form.editor->viewport());
+  int asked = 0;
+  QTimer ask;
+  ask.setInterval(0);
+  QObject::connect(&ask, &QTimer::timeout, [&] {
+    ++asked;
+    form.editor->viewport()->update();
+  });
+  ask.start();
+  form.reencodeButton->click();
+  ask.stop();
+  const int paintsDuringTheReread = paints.count;
+
+  EXPECT_GT(asked, 0) << "the window's timer never fired during the re-read";
+  EXPECT_GT(paintsDuringTheReread, 0) << "the editor was never painted during the re-read";
+  EXPECT_EQ(form.editor->LinesCount(), lines);
+  EXPECT_TRUE(errors.empty());
+}
+
 #ifdef __linux__
 // The fresh memory (pages the system has to clear) the window's thread took
 // since the thread began; the pages of this system's size.
@@ -174,13 +229,7 @@ TEST_F(LongWorkTest, NoStepOfALargeLoadClearsTheTextsRoomWithoutATurn) {
   // Less than the text's room alone (the text's and its styles' are twice
   // the text), more than any piece of the work takes.
   constexpr std::size_t kMostBetweenTurns = kTextBytes / 2;
-  const std::string line = std::string(60, 'x') + "\r\n";
-  std::string text;
-  text.reserve(kTextBytes + line.size());
-  int lines = 0;
-  for (; text.size() < kTextBytes; ++lines) text += line;
-  WriteBytes(root + "/Large.cs", text);
-  text = std::string();
+  const int lines = WriteLargeText(root + "/Large.cs", kTextBytes);
   csedit::MainWindow& form = Start();
   struct Case {
     const char* name;

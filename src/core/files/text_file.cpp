@@ -4,9 +4,12 @@
 #include "core/files/text_file.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <future>
 #include <memory>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -39,6 +42,21 @@ bool WriteFileForm(LineStore& editor, platform::ReplacingOutputFile& file) {
     LongWork::GiveWindowItsTurn();
   }
   return true;
+}
+
+// Replacing a file can hold its caller: ext4 starts writing the new file out
+// and lets the old one go within the rename (60 to 80 ms for 100 MB). It runs
+// beside the window's thread, which keeps its turns meanwhile.
+bool CommitGivingTurns(platform::ReplacingOutputFile& file) {
+  constexpr std::chrono::milliseconds kPoll{4};
+  std::future<bool> committed;
+  try {
+    committed = std::async(std::launch::async, [&file] { return file.Commit(); });
+  } catch (const std::system_error&) {  // no thread to be had: on this one, then
+    return file.Commit();
+  }
+  while (committed.wait_for(kPoll) != std::future_status::ready) LongWork::GiveWindowItsTurn();
+  return committed.get();
 }
 
 }  // namespace
@@ -77,7 +95,7 @@ void SaveEditorLines(LineStore& editor, const std::string& fileName) {
     file.Abort();
     throw EWriteError(StreamWriteErrorMessage());
   }
-  if (!file.Commit()) throw EWriteError(StreamWriteErrorMessage());
+  if (!CommitGivingTurns(file)) throw EWriteError(StreamWriteErrorMessage());
   editor.MarkSaved();
 }
 

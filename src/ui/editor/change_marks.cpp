@@ -25,16 +25,17 @@ void ChangeMarks::Changed(int first, int last, bool byUser) {
     // A marker added twice would be kept twice: look first.
     const unsigned present = static_cast<unsigned>(view_.Send(B::SCI_MARKERGET, line));
     if (present & kSavedBit) Remove(line, kSavedChangeMarker);
-    if (!(present & kUnsavedBit)) view_.Send(B::SCI_MARKERADD, line, kUnsavedChangeMarker);
-    if (byUser && !(present & kEditedBit)) view_.Send(B::SCI_MARKERADD, line, kEditedMarker);
+    if (!(present & kUnsavedBit)) Add(line, kUnsavedChangeMarker);
+    if (byUser && !(present & kEditedBit)) Add(line, kEditedMarker);
   }
 }
 
 void ChangeMarks::MarkSaved() {
   for (int line : LinesWith(kUnsavedBit)) {
     Remove(line, kUnsavedChangeMarker);
-    if (!Has(line, kSavedBit)) view_.Send(B::SCI_MARKERADD, line, kSavedChangeMarker);
+    if (!Has(line, kSavedBit)) Add(line, kSavedChangeMarker);
   }
+  placed_ &= ~kUnsavedBit;
 }
 
 std::vector<int> ChangeMarks::EditedLines() const { return LinesWith(kEditedBit); }
@@ -47,6 +48,8 @@ std::vector<int> ChangeMarks::LinesWith(unsigned bit) const { return LinesWith(b
 
 std::vector<int> ChangeMarks::LinesWith(unsigned bits, int from, int to) const {
   std::vector<int> lines;
+  bits &= placed_;
+  if (bits == 0) return lines;
   // Scintilla's search for the next marked line goes on to the end of the
   // text when no line is marked: a few lines are asked one by one.
   constexpr int kAskedOneByOne = 256;
@@ -70,11 +73,16 @@ void ChangeMarks::SetMarks(int line, unsigned bits, unsigned wanted) {
     const unsigned bit = 1u << marker;
     if (!(bits & bit) || (present & bit) == (wanted & bit)) continue;
     if (wanted & bit) {
-      view_.Send(B::SCI_MARKERADD, line, marker);
+      Add(line, marker);
     } else {
       Remove(line, marker);
     }
   }
+}
+
+void ChangeMarks::Add(int line, Marker marker) {
+  view_.Send(B::SCI_MARKERADD, line, marker);
+  placed_ |= 1u << marker;
 }
 
 void ChangeMarks::Remove(int line, Marker marker) const {

@@ -35,6 +35,9 @@ class ChangeMarks {
   // alone. (The editor's markers of joined lines would all end up on it.)
   void JoinInto(int first, int last, int survivor);
 
+  // Every marker of every line was deleted.
+  void Cleared() { placed_ = 0; }
+
  private:
   static const unsigned kEditedBit, kUnsavedBit, kSavedBit, kAllBits;
   bool Has(int line, unsigned bit) const;
@@ -47,8 +50,13 @@ class ChangeMarks {
   // an edited line joined with another edited one holds the edited marker
   // twice, and taking one copy away would leave it edited.
   void Remove(int line, Marker marker) const;
+  void Add(int line, Marker marker);
 
   const SciView& view_;
+  // The marks that may be on some line. Asking Scintilla for the next line
+  // with a mark walks every line when none has it: 2.6 million at 100 MB, at
+  // every save of a text nobody edited.
+  unsigned placed_ = 0;
 };
 
 }  // namespace csedit::editor

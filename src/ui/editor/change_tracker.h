@@ -57,6 +57,8 @@ class ChangeTracker {
   bool IsSaved(int line);
   // After a save: the changed lines are marked saved.
   void MarkSaved();
+  // Every line's markers were deleted.
+  void MarkersCleared() { marks_.Cleared(); }
 
   // The action next to redo (the one undone last) drops trailing blanks: an
   // undo goes on to the edit before it, a redo goes on to it.

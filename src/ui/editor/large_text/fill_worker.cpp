@@ -8,8 +8,8 @@
 #include <new>
 #include <utility>
 
+#include "platform/zero_pages.h"
 #include "ui/editor/large_text/scintilla_loader.h"
-#include "ui/editor/large_text/zero_bytes.h"
 
 namespace csedit::editor {
 namespace {
@@ -129,7 +129,7 @@ bool FillWorker::TakeIn(ILoader& loader, const std::string& piece, std::size_t r
   if (loader.AddData(piece.data(), static_cast<std::ptrdiff_t>(piece.size())) != kLoaderOk) return false;
   if (room <= piece.size()) return true;
   try {
-    const ZeroBytes zeros(room - piece.size());
+    const platform::ZeroPages zeros(room - piece.size());
     if (loader.AddData(zeros.data(), static_cast<std::ptrdiff_t>(zeros.size())) != kLoaderOk) return false;
     placeholder = zeros.size();
   } catch (const std::bad_alloc&) {

@@ -6,15 +6,15 @@
 // page of zeros; Windows gives each page when it is first read).
 #include <cstddef>
 
-namespace csedit::editor {
+namespace platform {
 
-class ZeroBytes {
+class ZeroPages {
  public:
   // Throws std::bad_alloc when the address space cannot be had.
-  explicit ZeroBytes(std::size_t size);
-  ~ZeroBytes();
-  ZeroBytes(const ZeroBytes&) = delete;
-  ZeroBytes& operator=(const ZeroBytes&) = delete;
+  explicit ZeroPages(std::size_t size);
+  ~ZeroPages();
+  ZeroPages(const ZeroPages&) = delete;
+  ZeroPages& operator=(const ZeroPages&) = delete;
 
   const char* data() const { return data_; }
   std::size_t size() const { return size_; }
@@ -24,4 +24,4 @@ class ZeroBytes {
   std::size_t size_ = 0;
 };
 
-}  // namespace csedit::editor
+}  // namespace platform
