@@ -10,6 +10,8 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMetaObject>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QToolTip>
 #include <utility>
 #include "core/editing/font_size.h"
@@ -267,7 +269,7 @@ void CodeEditor::LinesInsert(int index, const std::string& line) {
 void CodeEditor::ForgetLineState() {
   // The document holds at most a line here, so this costs nothing.
   view_.Send(SCI_MARKERDELETEALL, static_cast<unsigned long>(-1));
-  changes_.MarkersCleared();
+  changes_.ClearMarks();
   bookmarks_.Forget();
   markup_.Off();
   compilerMarks_.Forget();
@@ -343,8 +345,7 @@ void CodeEditor::ReplaceAllText(std::string_view text) {
   view_.SendText(SCI_APPENDTEXT, text.size(), text.data());
   FlushChangeMarks();
   // A loaded text shows no change marks.
-  view_.Send(SCI_MARKERDELETEALL, static_cast<unsigned long>(-1));
-  changes_.MarkersCleared();
+  changes_.ClearMarks();
 }
 
 // --- Whole text ---
@@ -383,6 +384,13 @@ void CodeEditor::paintEvent(QPaintEvent* e) {
   // Colours what is about to be shown without colouring all the text before it.
   text_.StyleVisible();
   QsciScintilla::paintEvent(e);
+  QPainter painter(viewport());
+  painter.setClipRegion(e->region());
+  editor::PaintChangeMarks(view_, changes_.Marks(), painter, viewport()->height());
+}
+
+void CodeEditor::ChangeMarksShownChanged() {
+  viewport()->update(editor::ChangeColumn(view_, viewport()->height()));
 }
 
 // --- Notifications ---

@@ -176,6 +176,7 @@ class CodeEditor : public QsciScintilla, public LineStore {
     compilerMarks_.Flush();
   }
   editor::LineMoves FollowLines();
+  void ChangeMarksShownChanged();
   void OnUiUpdated();
   // The mouse rests at a place: the message of an underline there shows.
   void OnDwellStart(int position, int x, int y);
@@ -196,7 +197,7 @@ class CodeEditor : public QsciScintilla, public LineStore {
 
   editor::SciView view_{*this};
   editor::CaretMover mover_{view_};
-  editor::ChangeTracker changes_{view_, FollowLines()};
+  editor::ChangeTracker changes_{view_, FollowLines(), [this] { ChangeMarksShownChanged(); }};
   editor::Bookmarks bookmarks_{view_};
   editor::WordMarkup markup_{view_};
   editor::CompilerMarks compilerMarks_{view_};

@@ -136,7 +136,7 @@ TEST_F(EditorSetupTest, GutterColumnsInOrder) {
   };
   const Column columns[] = {
       {kMarksMargin, B::SC_MARGIN_SYMBOL, 24, kBookmarkMask},
-      {kChangesMargin, B::SC_MARGIN_SYMBOL, 4, kChangeMask},
+      {kChangesMargin, B::SC_MARGIN_SYMBOL, 4, 0u},
       {kSeparatorGapMargin, B::SC_MARGIN_COLOUR, 1, 0},
       {kSeparatorLineMargin, B::SC_MARGIN_COLOUR, 1, 0},
       {kFoldMargin, B::SC_MARGIN_SYMBOL, 10, 0},

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ui/editor/change_marks.h"
 #include "ui/editor/sci_view.h"
 
 namespace csedit::editor {
@@ -29,12 +30,6 @@ void SetMargin(const SciView& view, int margin, int type, int width, unsigned ma
   view.Send(B::SCI_SETMARGINSENSITIVEN, margin, 0);
 }
 
-void DefineChangeMarker(const SciView& view, int marker, const QColor& colour) {
-  view.Send(B::SCI_MARKERDEFINE, marker, B::SC_MARK_FULLRECT);
-  view.SendColour(B::SCI_MARKERSETBACK, marker, colour);
-  view.SendColour(B::SCI_MARKERSETFORE, marker, colour);
-}
-
 }  // namespace
 
 void SetUpGutter(QsciScintilla& e) {
@@ -42,7 +37,7 @@ void SetUpGutter(QsciScintilla& e) {
   view.Send(B::SCI_SETMARGINS, kMarginCount);
   SetMargin(view, kMarksMargin, B::SC_MARGIN_SYMBOL, kMarksWidth, kBookmarkMask);
   SetMargin(view, kLineNumberMargin, B::SC_MARGIN_NUMBER, 0, 0);
-  SetMargin(view, kChangesMargin, B::SC_MARGIN_SYMBOL, kChangesWidth, kChangeMask);
+  SetMargin(view, kChangesMargin, B::SC_MARGIN_SYMBOL, kChangesWidth, 0);
   SetMargin(view, kSeparatorGapMargin, B::SC_MARGIN_COLOUR, 1, 0);
   SetMargin(view, kSeparatorLineMargin, B::SC_MARGIN_COLOUR, 1, 0);
   SetMargin(view, kFoldMargin, B::SC_MARGIN_SYMBOL, kFoldWidth, 0);
@@ -51,9 +46,6 @@ void SetUpGutter(QsciScintilla& e) {
   // Symbol and number columns are painted in the line-number style's colours.
   view.SendColour(B::SCI_STYLESETBACK, B::STYLE_LINENUMBER, kGutterColour);
   view.SendColour(B::SCI_STYLESETFORE, B::STYLE_LINENUMBER, QColor(Qt::black));
-  DefineChangeMarker(view, kUnsavedChangeMarker, kUnsavedChangeColour);
-  DefineChangeMarker(view, kSavedChangeMarker, kSavedChangeColour);
-  view.Send(B::SCI_MARKERDEFINE, kEditedMarker, B::SC_MARK_EMPTY);
   FitBookmarkImages(e);
 }
 
@@ -75,6 +67,31 @@ void FitBookmarkImages(QsciScintilla& e) {
   const int lineHeight = static_cast<int>(SciView(e).Send(B::SCI_TEXTHEIGHT, 0));
   const int size = std::clamp(lineHeight - 2, 8, kMarksWidth - 4);
   for (int digit = 0; digit <= 9; ++digit) e.markerDefine(BookmarkImage(digit, size), kBookmarkMarker0 + digit);
+}
+
+QRect ChangeColumn(const SciView& view, int viewportHeight) {
+  // Scintilla's margins start at the viewport's left edge, one after another.
+  int left = 0;
+  for (int margin = 0; margin < kChangesMargin; ++margin) left += static_cast<int>(view.Send(B::SCI_GETMARGINWIDTHN, margin));
+  const int width = static_cast<int>(view.Send(B::SCI_GETMARGINWIDTHN, kChangesMargin));
+  return QRect(left, 0, width, viewportHeight);
+}
+
+void PaintChangeMarks(const SciView& view, const ChangeMarks& marks, QPainter& painter, int viewportHeight) {
+  const QRect column = ChangeColumn(view, viewportHeight);
+  const int lineHeight = static_cast<int>(view.Send(B::SCI_TEXTHEIGHT, 0));
+  if (column.width() <= 0 || lineHeight <= 0) return;
+  const int top = static_cast<int>(view.Send(B::SCI_GETFIRSTVISIBLELINE));
+  const int shown = viewportHeight / lineHeight + 1;
+  // Shown lines are text lines unless folded or wrapped: asked for each row.
+  for (int row = 0; row < shown; ++row) {
+    const int line = static_cast<int>(view.Send(B::SCI_DOCLINEFROMVISIBLE, top + row));
+    if (line >= view.LineCount()) break;
+    const ChangeMark mark = marks.Shown(line);
+    if (mark == ChangeMark::None) continue;
+    const QColor& colour = mark == ChangeMark::Saved ? kSavedChangeColour : kUnsavedChangeColour;
+    painter.fillRect(QRect(column.left(), row * lineHeight, column.width(), lineHeight), colour);
+  }
 }
 
 QImage BookmarkImage(int digit, int size) {

@@ -7,15 +7,18 @@
 #include <QImage>
 
 class QsciScintilla;
+class QPainter;
+class QRect;
 
 namespace csedit::editor {
 
+class ChangeMarks;
+class SciView;
+
 // Line markers. Markers move with their lines as text is inserted and deleted.
+// The change marks are no markers: the editor paints them (PaintChangeMarks).
 enum Marker : int {
   kBookmarkMarker0 = 0,  // bookmarks 0..9 are markers 0..9
-  kUnsavedChangeMarker = 10,
-  kSavedChangeMarker = 11,
-  kEditedMarker = 12,  // the user edited the line (never drawn)
 };
 
 enum Margin : int {
@@ -29,7 +32,6 @@ enum Margin : int {
 };
 
 inline constexpr unsigned kBookmarkMask = 0x3FFu;
-inline constexpr unsigned kChangeMask = (1u << kUnsavedChangeMarker) | (1u << kSavedChangeMarker);
 
 inline const QColor kGutterColour(240, 240, 240);  // button face
 inline const QColor kUnsavedChangeColour(252, 233, 0);
@@ -45,6 +47,12 @@ int LineNumberDigits(int lineCount);
 // line-number column's width and the bookmark images follow the line height.
 void FitLineNumberWidth(QsciScintilla& editor, int digits);
 void FitBookmarkImages(QsciScintilla& editor);
+
+// The change column's strip in the viewport, as high as the viewport.
+QRect ChangeColumn(const SciView& view, int viewportHeight);
+// Paints the change marks of the lines shown into the change column, over
+// what Scintilla painted there (the gutter's colour).
+void PaintChangeMarks(const SciView& view, const ChangeMarks& marks, QPainter& painter, int viewportHeight);
 
 // The image of bookmark `digit`, `size` pixels square.
 QImage BookmarkImage(int digit, int size);
