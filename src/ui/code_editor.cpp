@@ -195,7 +195,8 @@ void CodeEditor::ApplyFont() {
   SetStyleFont(view_, STYLE_BRACEBAD, font, false);
   lineNumberDigits_ = 0;
   FitLineNumbers();
-  editor::FitBookmarkImages(*this);
+  bookmarkImages_ = editor::FitBookmarkImages(view_);
+  viewport()->update();
 }
 
 void CodeEditor::SetFontHeight(int height) {
@@ -267,8 +268,6 @@ void CodeEditor::LinesInsert(int index, const std::string& line) {
 }
 
 void CodeEditor::ForgetLineState() {
-  // The document holds at most a line here, so this costs nothing.
-  view_.Send(SCI_MARKERDELETEALL, static_cast<unsigned long>(-1));
   changes_.ClearMarks();
   bookmarks_.Forget();
   markup_.Off();
@@ -386,11 +385,11 @@ void CodeEditor::paintEvent(QPaintEvent* e) {
   QsciScintilla::paintEvent(e);
   QPainter painter(viewport());
   painter.setClipRegion(e->region());
-  editor::PaintChangeMarks(view_, changes_.Marks(), painter, viewport()->height());
+  editor::PaintGutterMarks(view_, {changes_.Marks(), bookmarks_, bookmarkImages_}, painter, viewport()->height());
 }
 
-void CodeEditor::ChangeMarksShownChanged() {
-  viewport()->update(editor::ChangeColumn(view_, viewport()->height()));
+void CodeEditor::GutterMarksChanged() {
+  viewport()->update(editor::GutterRect(view_, viewport()->height()));
 }
 
 // --- Notifications ---

@@ -176,6 +176,18 @@ TEST_F(EditorTest, EnterDropsTheBlanksLeftAtTheEndOfTheBrokenLine) {
 
 // --- Change marks ---
 
+// The pixels of one colour in the viewport's row through the middle of a line.
+int PixelsOfColourOnLine(csedit::CodeEditor& editor, int line, const QColor& colour) {
+  const QImage shot = editor.viewport()->grab().toImage();
+  const long start = editor.SendScintilla(B::SCI_POSITIONFROMLINE, line);
+  const int top = static_cast<int>(editor.SendScintilla(B::SCI_POINTYFROMPOSITION, 0UL, start));
+  const int y = top + static_cast<int>(editor.SendScintilla(B::SCI_TEXTHEIGHT, line)) / 2;
+  int count = 0;
+  for (int x = 0; x < shot.width(); ++x) count += shot.pixelColor(x, y).rgb() == colour.rgb() ? 1 : 0;
+  return count;
+}
+
+
 TEST_F(EditorTest, ChangeMarksAreUnsavedAfterTypingAndSavedAfterASave) {
   SetMarked(*editor, "one\nt|wo\nthree");
   EXPECT_FALSE(editor->IsLineUnsaved(1));
@@ -200,7 +212,9 @@ TEST_F(EditorTest, ChangeMarksAndBookmarksMoveWithTheirLines) {
   Key(Qt::Key_Return);
   EXPECT_EQ(editor->BookmarkLine(5), 4);
   EXPECT_TRUE(editor->IsLineUnsaved(4));
-  EXPECT_NE(Send(B::SCI_MARKERGET, 4) & (1 << (csedit::editor::kBookmarkMarker0 + 5)), 0);
+  const QColor bookmarkFill(255, 214, 90);  // the colour of a bookmark's picture
+  EXPECT_GT(PixelsOfColourOnLine(*editor, 4, bookmarkFill), 0);
+  EXPECT_EQ(PixelsOfColourOnLine(*editor, 2, bookmarkFill), 0);
   Key(Qt::Key_5, Qt::ControlModifier);
   EXPECT_EQ(editor->CaretLine(), 5);
 }
@@ -219,17 +233,6 @@ TEST_F(EditorTest, LoadingAndClearingStartWithoutMarks) {
   EXPECT_EQ(Send(B::SCI_MARKERNEXT, 0, -1), -1);
   EXPECT_EQ(editor->BookmarkLine(1), -1);
   EXPECT_EQ(editor->LinesCount(), 0);
-}
-
-// The pixels of one colour in the viewport's row through the middle of a line.
-int PixelsOfColourOnLine(csedit::CodeEditor& editor, int line, const QColor& colour) {
-  const QImage shot = editor.viewport()->grab().toImage();
-  const long start = editor.SendScintilla(B::SCI_POSITIONFROMLINE, line);
-  const int top = static_cast<int>(editor.SendScintilla(B::SCI_POINTYFROMPOSITION, 0UL, start));
-  const int y = top + static_cast<int>(editor.SendScintilla(B::SCI_TEXTHEIGHT, line)) / 2;
-  int count = 0;
-  for (int x = 0; x < shot.width(); ++x) count += shot.pixelColor(x, y).rgb() == colour.rgb() ? 1 : 0;
-  return count;
 }
 
 TEST_F(EditorTest, TheChangeColumnShowsEachLinesMarkWhereverTheLineIsShown) {

@@ -135,7 +135,7 @@ TEST_F(EditorSetupTest, GutterColumnsInOrder) {
     unsigned mask;
   };
   const Column columns[] = {
-      {kMarksMargin, B::SC_MARGIN_SYMBOL, 24, kBookmarkMask},
+      {kMarksMargin, B::SC_MARGIN_SYMBOL, 24, 0u},
       {kChangesMargin, B::SC_MARGIN_SYMBOL, 4, 0u},
       {kSeparatorGapMargin, B::SC_MARGIN_COLOUR, 1, 0},
       {kSeparatorLineMargin, B::SC_MARGIN_COLOUR, 1, 0},
