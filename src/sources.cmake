@@ -55,6 +55,7 @@ set(CSEDIT_CORE
   core/editing/font_size.cpp
   core/editing/indent_rules.cpp
   core/editing/key_table.cpp
+  core/editing/line_flags.cpp
   core/editing/lex_checkpoints.cpp
   core/editing/lex_restart.cpp
   core/editing/token_at_column.cpp

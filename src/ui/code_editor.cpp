@@ -10,6 +10,8 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMetaObject>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QToolTip>
 #include <utility>
 #include "core/editing/font_size.h"
@@ -193,7 +195,8 @@ void CodeEditor::ApplyFont() {
   SetStyleFont(view_, STYLE_BRACEBAD, font, false);
   lineNumberDigits_ = 0;
   FitLineNumbers();
-  editor::FitBookmarkImages(*this);
+  bookmarkImages_ = editor::FitBookmarkImages(view_);
+  viewport()->update();
 }
 
 void CodeEditor::SetFontHeight(int height) {
@@ -265,9 +268,7 @@ void CodeEditor::LinesInsert(int index, const std::string& line) {
 }
 
 void CodeEditor::ForgetLineState() {
-  // The document holds at most a line here, so this costs nothing.
-  view_.Send(SCI_MARKERDELETEALL, static_cast<unsigned long>(-1));
-  changes_.MarkersCleared();
+  changes_.ClearMarks();
   bookmarks_.Forget();
   markup_.Off();
   compilerMarks_.Forget();
@@ -343,8 +344,7 @@ void CodeEditor::ReplaceAllText(std::string_view text) {
   view_.SendText(SCI_APPENDTEXT, text.size(), text.data());
   FlushChangeMarks();
   // A loaded text shows no change marks.
-  view_.Send(SCI_MARKERDELETEALL, static_cast<unsigned long>(-1));
-  changes_.MarkersCleared();
+  changes_.ClearMarks();
 }
 
 // --- Whole text ---
@@ -383,6 +383,13 @@ void CodeEditor::paintEvent(QPaintEvent* e) {
   // Colours what is about to be shown without colouring all the text before it.
   text_.StyleVisible();
   QsciScintilla::paintEvent(e);
+  QPainter painter(viewport());
+  painter.setClipRegion(e->region());
+  editor::PaintGutterMarks(view_, {changes_.Marks(), bookmarks_, bookmarkImages_}, painter, viewport()->height());
+}
+
+void CodeEditor::GutterMarksChanged() {
+  viewport()->update(editor::GutterRect(view_, viewport()->height()));
 }
 
 // --- Notifications ---

@@ -25,6 +25,7 @@
 #include "ui/editor/clipboard_bytes.h"
 #include "ui/editor/compiler_marks.h"
 #include "ui/editor/editor_accessible.h"
+#include "ui/editor/gutter.h"
 #include "core/editing/key_table.h"
 #include "core/editing/line_tracker.h"
 #include "ui/editor/large_text/large_text.h"
@@ -176,6 +177,8 @@ class CodeEditor : public QsciScintilla, public LineStore {
     compilerMarks_.Flush();
   }
   editor::LineMoves FollowLines();
+  // Bookmarks or change marks came, went or moved: the gutter is painted again.
+  void GutterMarksChanged();
   void OnUiUpdated();
   // The mouse rests at a place: the message of an underline there shows.
   void OnDwellStart(int position, int x, int y);
@@ -196,8 +199,9 @@ class CodeEditor : public QsciScintilla, public LineStore {
 
   editor::SciView view_{*this};
   editor::CaretMover mover_{view_};
-  editor::ChangeTracker changes_{view_, FollowLines()};
-  editor::Bookmarks bookmarks_{view_};
+  editor::ChangeTracker changes_{view_, FollowLines(), [this] { GutterMarksChanged(); }};
+  editor::Bookmarks bookmarks_{view_, [this] { GutterMarksChanged(); }};
+  editor::BookmarkImages bookmarkImages_;
   editor::WordMarkup markup_{view_};
   editor::CompilerMarks compilerMarks_{view_};
   editor::LargeText text_{view_};

@@ -176,6 +176,18 @@ TEST_F(EditorTest, EnterDropsTheBlanksLeftAtTheEndOfTheBrokenLine) {
 
 // --- Change marks ---
 
+// The pixels of one colour in the viewport's row through the middle of a line.
+int PixelsOfColourOnLine(csedit::CodeEditor& editor, int line, const QColor& colour) {
+  const QImage shot = editor.viewport()->grab().toImage();
+  const long start = editor.SendScintilla(B::SCI_POSITIONFROMLINE, line);
+  const int top = static_cast<int>(editor.SendScintilla(B::SCI_POINTYFROMPOSITION, 0UL, start));
+  const int y = top + static_cast<int>(editor.SendScintilla(B::SCI_TEXTHEIGHT, line)) / 2;
+  int count = 0;
+  for (int x = 0; x < shot.width(); ++x) count += shot.pixelColor(x, y).rgb() == colour.rgb() ? 1 : 0;
+  return count;
+}
+
+
 TEST_F(EditorTest, ChangeMarksAreUnsavedAfterTypingAndSavedAfterASave) {
   SetMarked(*editor, "one\nt|wo\nthree");
   EXPECT_FALSE(editor->IsLineUnsaved(1));
@@ -200,7 +212,9 @@ TEST_F(EditorTest, ChangeMarksAndBookmarksMoveWithTheirLines) {
   Key(Qt::Key_Return);
   EXPECT_EQ(editor->BookmarkLine(5), 4);
   EXPECT_TRUE(editor->IsLineUnsaved(4));
-  EXPECT_NE(Send(B::SCI_MARKERGET, 4) & (1 << (csedit::editor::kBookmarkMarker0 + 5)), 0);
+  const QColor bookmarkFill(255, 214, 90);  // the colour of a bookmark's picture
+  EXPECT_GT(PixelsOfColourOnLine(*editor, 4, bookmarkFill), 0);
+  EXPECT_EQ(PixelsOfColourOnLine(*editor, 2, bookmarkFill), 0);
   Key(Qt::Key_5, Qt::ControlModifier);
   EXPECT_EQ(editor->CaretLine(), 5);
 }
@@ -211,6 +225,7 @@ TEST_F(EditorTest, LoadingAndClearingStartWithoutMarks) {
   Key(Qt::Key_1, Qt::ControlModifier | Qt::ShiftModifier);
   editor->SetJoinedText("a\nb\nc", true);
   EXPECT_EQ(Send(B::SCI_MARKERNEXT, 0, -1), -1);
+  for (int line = 0; line < 3; ++line) EXPECT_FALSE(editor->IsLineUnsaved(line) || editor->IsLineSaved(line)) << line;
   EXPECT_EQ(editor->BookmarkLine(1), -1);
   Type("y");
   Key(Qt::Key_1, Qt::ControlModifier | Qt::ShiftModifier);
@@ -218,6 +233,36 @@ TEST_F(EditorTest, LoadingAndClearingStartWithoutMarks) {
   EXPECT_EQ(Send(B::SCI_MARKERNEXT, 0, -1), -1);
   EXPECT_EQ(editor->BookmarkLine(1), -1);
   EXPECT_EQ(editor->LinesCount(), 0);
+}
+
+TEST_F(EditorTest, TheChangeColumnShowsEachLinesMarkWhereverTheLineIsShown) {
+  using csedit::editor::kSavedChangeColour;
+  using csedit::editor::kUnsavedChangeColour;
+  constexpr int kColumnWidth = 4;
+  std::string text = "line 0";
+  for (int line = 1; line < 80; ++line) text += "\nline " + std::to_string(line);
+  editor->SetJoinedText(text, true);
+  Send(B::SCI_GOTOLINE, 2);
+  Type("x");
+  Save();
+  Send(B::SCI_GOTOLINE, 4);
+  Type("y");
+  const struct {
+    int line;
+    int unsaved, saved;
+  } shown[] = {{0, 0, 0}, {2, 0, kColumnWidth}, {3, 0, 0}, {4, kColumnWidth, 0}};
+  for (const auto& row : shown) {
+    EXPECT_EQ(PixelsOfColourOnLine(*editor, row.line, kUnsavedChangeColour), row.unsaved) << "line " << row.line;
+    EXPECT_EQ(PixelsOfColourOnLine(*editor, row.line, kSavedChangeColour), row.saved) << "line " << row.line;
+  }
+  // A line break typed at the top moves the marks down with their lines,
+  // and scrolling shows them in their new rows.
+  Send(B::SCI_GOTOLINE, 0);
+  Key(Qt::Key_Return);
+  Send(B::SCI_SETFIRSTVISIBLELINE, 2);
+  EXPECT_EQ(PixelsOfColourOnLine(*editor, 3, kSavedChangeColour), kColumnWidth);
+  EXPECT_EQ(PixelsOfColourOnLine(*editor, 5, kUnsavedChangeColour), kColumnWidth);
+  EXPECT_EQ(PixelsOfColourOnLine(*editor, 4, kUnsavedChangeColour), 0);
 }
 
 // --- Brackets and word marks ---

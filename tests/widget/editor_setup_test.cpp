@@ -135,8 +135,8 @@ TEST_F(EditorSetupTest, GutterColumnsInOrder) {
     unsigned mask;
   };
   const Column columns[] = {
-      {kMarksMargin, B::SC_MARGIN_SYMBOL, 24, kBookmarkMask},
-      {kChangesMargin, B::SC_MARGIN_SYMBOL, 4, kChangeMask},
+      {kMarksMargin, B::SC_MARGIN_SYMBOL, 24, 0u},
+      {kChangesMargin, B::SC_MARGIN_SYMBOL, 4, 0u},
       {kSeparatorGapMargin, B::SC_MARGIN_COLOUR, 1, 0},
       {kSeparatorLineMargin, B::SC_MARGIN_COLOUR, 1, 0},
       {kFoldMargin, B::SC_MARGIN_SYMBOL, 10, 0},

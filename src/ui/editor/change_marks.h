@@ -1,19 +1,27 @@
 // SPDX-FileCopyrightText: 2026 csedit developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Per-line state kept in line markers, so that it moves with the lines:
-// the change marks (unsaved or saved) and the lines the user edited.
+// The change marks of the lines (unsaved or saved) and which lines the user
+// edited, kept beside Scintilla as runs of lines that move with the text
+// (core/editing/line_flags.h), and painted into the gutter's change column by
+// the editor. Not Scintilla's line markers: their table costs eight bytes a
+// line, made when the first line gets a mark, which for a large text is a
+// stall at the first key and a fifth of the text's size in memory.
+#include <functional>
 #include <vector>
 
+#include "core/editing/line_flags.h"
 #include "core/editing/undo_journal.h"
-#include "ui/editor/gutter.h"
-#include "ui/editor/sci_view.h"
 
 namespace csedit::editor {
 
+// What the change column shows for a line.
+enum class ChangeMark { None, Unsaved, Saved };
+
 class ChangeMarks {
  public:
-  explicit ChangeMarks(const SciView& view) : view_(view) {}
+  // `shownChanged` is called when what the change column shows may have changed.
+  explicit ChangeMarks(std::function<void()> shownChanged) : shownChanged_(std::move(shownChanged)) {}
 
   // Lines first..last changed; `byUser` also marks them edited.
   void Changed(int first, int last, bool byUser);
@@ -21,9 +29,9 @@ class ChangeMarks {
   void MarkSaved();
 
   std::vector<int> EditedLines() const;
-  bool IsEdited(int line) const { return Has(line, kEditedBit); }
-  bool IsUnsaved(int line) const { return Has(line, kUnsavedBit); }
-  bool IsSaved(int line) const { return Has(line, kSavedBit); }
+  bool IsEdited(int line) const { return (flags_.At(line) & kEdited) != 0; }
+  bool IsUnsaved(int line) const { return (flags_.At(line) & kUnsaved) != 0; }
+  bool IsSaved(int line) const { return (flags_.At(line) & kSaved) != 0; }
 
   // The edited lines among first..last, as offsets from first; and setting
   // exactly those (as an undo or redo puts a line's state back).
@@ -32,31 +40,23 @@ class ChangeMarks {
 
   // Before a deletion joins lines first..last into line first: the joined
   // line is `survivor` with its text unchanged, so it keeps that line's marks
-  // alone. (The editor's markers of joined lines would all end up on it.)
+  // alone. (Otherwise the joined line gets the marks of them all.)
   void JoinInto(int first, int last, int survivor);
 
-  // Every marker of every line was deleted.
-  void Cleared() { placed_ = 0; }
+  // Lines come and go, the way line markers follow them.
+  void Inserted(int line, int breaks, bool atLineStart);
+  void Deleted(int line, int breaks);
+  // A new text: no line has a mark.
+  void Clear();
+
+  // The mark the change column shows on a line.
+  ChangeMark Shown(int line) const;
 
  private:
-  static const unsigned kEditedBit, kUnsavedBit, kSavedBit, kAllBits;
-  bool Has(int line, unsigned bit) const;
-  std::vector<int> LinesWith(unsigned bit) const;
-  // Lines from..to holding one of `bits`, in ascending order.
-  std::vector<int> LinesWith(unsigned bits, int from, int to) const;
-  void SetMarks(int line, unsigned bits, unsigned wanted);
-  // Takes away every copy of a marker from a line: Scintilla gives a line
-  // that a deletion joins with the ones after it the markers of them all, so
-  // an edited line joined with another edited one holds the edited marker
-  // twice, and taking one copy away would leave it edited.
-  void Remove(int line, Marker marker) const;
-  void Add(int line, Marker marker);
+  static constexpr unsigned kEdited = 1u, kUnsaved = 2u, kSaved = 4u, kAll = kEdited | kUnsaved | kSaved;
 
-  const SciView& view_;
-  // The marks that may be on some line. Asking Scintilla for the next line
-  // with a mark walks every line when none has it: 2.6 million at 100 MB, at
-  // every save of a text nobody edited.
-  unsigned placed_ = 0;
+  LineFlags flags_;
+  std::function<void()> shownChanged_;
 };
 
 }  // namespace csedit::editor

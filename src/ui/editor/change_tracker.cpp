@@ -13,6 +13,7 @@ void ChangeTracker::Reported(EditKind kind, long position, long length, EditOrig
     const int last = edit.line + edit.removedBreaks;
     if (edit.wholeLines) marks_.JoinInto(edit.line, last, last);
     if (edit.linesAfterEnd) marks_.JoinInto(edit.line, last, edit.line);
+    marks_.Deleted(edit.line, edit.removedBreaks);
     moves_.deleted(edit.line, edit.removedBreaks);
   }
   pending_ = Pending{edit, origin, entry};
@@ -40,7 +41,10 @@ void ChangeTracker::Flush() {
   const Pending pending = *pending_;
   pending_.reset();
   const EditOutcome outcome = Made(view_, pending.edit);
-  if (outcome.addedBreaks > 0) moves_.inserted(pending.edit.line, outcome.addedBreaks, pending.edit.atLineStart);
+  if (outcome.addedBreaks > 0) {
+    marks_.Inserted(pending.edit.line, outcome.addedBreaks, pending.edit.atLineStart);
+    moves_.inserted(pending.edit.line, outcome.addedBreaks, pending.edit.atLineStart);
+  }
   if (outcome.addedBreaks > 0 || pending.edit.removedBreaks > 0) moves_.countChanged();
   if (outcome.changed) {
     marks_.Changed(outcome.changed->first, outcome.changed->last, pending.origin == EditOrigin::User);

@@ -41,7 +41,9 @@ enum class EditOrigin {
 
 class ChangeTracker {
  public:
-  ChangeTracker(const SciView& view, LineMoves moves) : view_(view), marks_(view), moves_(std::move(moves)) {}
+  // `marksShownChanged` as for ChangeMarks.
+  ChangeTracker(const SciView& view, LineMoves moves, std::function<void()> marksShownChanged)
+      : view_(view), marks_(std::move(marksShownChanged)), moves_(std::move(moves)) {}
 
   // An edit is about to be made.
   void Reported(EditKind kind, long position, long length, EditOrigin origin);
@@ -57,8 +59,11 @@ class ChangeTracker {
   bool IsSaved(int line);
   // After a save: the changed lines are marked saved.
   void MarkSaved();
-  // Every line's markers were deleted.
-  void MarkersCleared() { marks_.Cleared(); }
+  // A new text: no line has a change mark.
+  void ClearMarks() { marks_.Clear(); }
+  // The marks as they stand, for painting (an edit reported but not made
+  // yet is not marked).
+  const ChangeMarks& Marks() const { return marks_; }
 
   // The action next to redo (the one undone last) drops trailing blanks: an
   // undo goes on to the edit before it, a redo goes on to it.

@@ -9,7 +9,9 @@
 #include <QPainter>
 #include <algorithm>
 #include <string>
+#include <utility>
 
+#include "ui/editor/change_marks.h"
 #include "ui/editor/sci_view.h"
 
 namespace csedit::editor {
@@ -29,20 +31,14 @@ void SetMargin(const SciView& view, int margin, int type, int width, unsigned ma
   view.Send(B::SCI_SETMARGINSENSITIVEN, margin, 0);
 }
 
-void DefineChangeMarker(const SciView& view, int marker, const QColor& colour) {
-  view.Send(B::SCI_MARKERDEFINE, marker, B::SC_MARK_FULLRECT);
-  view.SendColour(B::SCI_MARKERSETBACK, marker, colour);
-  view.SendColour(B::SCI_MARKERSETFORE, marker, colour);
-}
-
 }  // namespace
 
 void SetUpGutter(QsciScintilla& e) {
   const SciView view(e);
   view.Send(B::SCI_SETMARGINS, kMarginCount);
-  SetMargin(view, kMarksMargin, B::SC_MARGIN_SYMBOL, kMarksWidth, kBookmarkMask);
+  SetMargin(view, kMarksMargin, B::SC_MARGIN_SYMBOL, kMarksWidth, 0);
   SetMargin(view, kLineNumberMargin, B::SC_MARGIN_NUMBER, 0, 0);
-  SetMargin(view, kChangesMargin, B::SC_MARGIN_SYMBOL, kChangesWidth, kChangeMask);
+  SetMargin(view, kChangesMargin, B::SC_MARGIN_SYMBOL, kChangesWidth, 0);
   SetMargin(view, kSeparatorGapMargin, B::SC_MARGIN_COLOUR, 1, 0);
   SetMargin(view, kSeparatorLineMargin, B::SC_MARGIN_COLOUR, 1, 0);
   SetMargin(view, kFoldMargin, B::SC_MARGIN_SYMBOL, kFoldWidth, 0);
@@ -51,10 +47,6 @@ void SetUpGutter(QsciScintilla& e) {
   // Symbol and number columns are painted in the line-number style's colours.
   view.SendColour(B::SCI_STYLESETBACK, B::STYLE_LINENUMBER, kGutterColour);
   view.SendColour(B::SCI_STYLESETFORE, B::STYLE_LINENUMBER, QColor(Qt::black));
-  DefineChangeMarker(view, kUnsavedChangeMarker, kUnsavedChangeColour);
-  DefineChangeMarker(view, kSavedChangeMarker, kSavedChangeColour);
-  view.Send(B::SCI_MARKERDEFINE, kEditedMarker, B::SC_MARK_EMPTY);
-  FitBookmarkImages(e);
 }
 
 int LineNumberDigits(int lineCount) {
@@ -70,11 +62,56 @@ void FitLineNumberWidth(QsciScintilla& e, int digits) {
   view.Send(B::SCI_SETMARGINWIDTHN, kLineNumberMargin, width + kLineNumberPadding);
 }
 
-void FitBookmarkImages(QsciScintilla& e) {
-  // The pictures go through QScintilla's own conversion of an image.
-  const int lineHeight = static_cast<int>(SciView(e).Send(B::SCI_TEXTHEIGHT, 0));
+BookmarkImages FitBookmarkImages(const SciView& view) {
+  const int lineHeight = static_cast<int>(view.Send(B::SCI_TEXTHEIGHT, 0));
   const int size = std::clamp(lineHeight - 2, 8, kMarksWidth - 4);
-  for (int digit = 0; digit <= 9; ++digit) e.markerDefine(BookmarkImage(digit, size), kBookmarkMarker0 + digit);
+  BookmarkImages images;
+  for (int digit = 0; digit < Bookmarks::kCount; ++digit) images[digit] = BookmarkImage(digit, size);
+  return images;
+}
+
+namespace {
+
+// Left edge and width of a margin: Scintilla's margins start at the
+// viewport's left edge, one after another.
+std::pair<int, int> MarginSpan(const SciView& view, int margin) {
+  int left = 0;
+  for (int before = 0; before < margin; ++before) left += static_cast<int>(view.Send(B::SCI_GETMARGINWIDTHN, before));
+  const int width = margin < kMarginCount ? static_cast<int>(view.Send(B::SCI_GETMARGINWIDTHN, margin)) : 0;
+  return {left, width};
+}
+
+}  // namespace
+
+QRect GutterRect(const SciView& view, int viewportHeight) {
+  return QRect(0, 0, MarginSpan(view, kMarginCount).first, viewportHeight);
+}
+
+void PaintGutterMarks(const SciView& view, const GutterMarks& marks, QPainter& painter, int viewportHeight) {
+  const auto [marksLeft, marksWidth] = MarginSpan(view, kMarksMargin);
+  const auto [changesLeft, changesWidth] = MarginSpan(view, kChangesMargin);
+  const int lineHeight = static_cast<int>(view.Send(B::SCI_TEXTHEIGHT, 0));
+  if (lineHeight <= 0) return;
+  const int top = static_cast<int>(view.Send(B::SCI_GETFIRSTVISIBLELINE));
+  const int rows = viewportHeight / lineHeight + 1;
+  const int lineCount = view.LineCount();
+  // Shown lines are text lines unless folded or wrapped: asked for each row.
+  for (int row = 0; row < rows; ++row) {
+    const int line = static_cast<int>(view.Send(B::SCI_DOCLINEFROMVISIBLE, top + row));
+    if (line >= lineCount) break;
+    const int y = row * lineHeight;
+    const ChangeMark change = marks.changes.Shown(line);
+    if (change != ChangeMark::None && changesWidth > 0) {
+      const QColor& colour = change == ChangeMark::Saved ? kSavedChangeColour : kUnsavedChangeColour;
+      painter.fillRect(QRect(changesLeft, y, changesWidth, lineHeight), colour);
+    }
+    // Several on one line: the highest digit on top.
+    for (int n = 0; n < Bookmarks::kCount; ++n) {
+      if (marks.bookmarks.LineOf(n) != line || marksWidth <= 0) continue;
+      const QImage& image = marks.images[n];
+      painter.drawImage(marksLeft + (marksWidth - image.width()) / 2, y + (lineHeight - image.height()) / 2, image);
+    }
+  }
 }
 
 QImage BookmarkImage(int digit, int size) {

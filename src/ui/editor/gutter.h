@@ -5,18 +5,18 @@
 // separator and an (empty) fold column, and the line markers behind them.
 #include <QColor>
 #include <QImage>
+#include <array>
+
+#include "ui/editor/bookmarks.h"
 
 class QsciScintilla;
+class QPainter;
+class QRect;
 
 namespace csedit::editor {
 
-// Line markers. Markers move with their lines as text is inserted and deleted.
-enum Marker : int {
-  kBookmarkMarker0 = 0,  // bookmarks 0..9 are markers 0..9
-  kUnsavedChangeMarker = 10,
-  kSavedChangeMarker = 11,
-  kEditedMarker = 12,  // the user edited the line (never drawn)
-};
+class ChangeMarks;
+class SciView;
 
 enum Margin : int {
   kMarksMargin = 0,
@@ -28,8 +28,6 @@ enum Margin : int {
   kMarginCount = 6,
 };
 
-inline constexpr unsigned kBookmarkMask = 0x3FFu;
-inline constexpr unsigned kChangeMask = (1u << kUnsavedChangeMarker) | (1u << kSavedChangeMarker);
 
 inline const QColor kGutterColour(240, 240, 240);  // button face
 inline const QColor kUnsavedChangeColour(252, 233, 0);
@@ -42,9 +40,25 @@ void SetUpGutter(QsciScintilla& editor);
 int LineNumberDigits(int lineCount);
 
 // After a font change, and when the line count needs another digit: the
-// line-number column's width and the bookmark images follow the line height.
+// line-number column's width follows the digits' width.
 void FitLineNumberWidth(QsciScintilla& editor, int digits);
-void FitBookmarkImages(QsciScintilla& editor);
+
+// The bookmarks' images for the line height the editor has now.
+using BookmarkImages = std::array<QImage, Bookmarks::kCount>;
+BookmarkImages FitBookmarkImages(const SciView& view);
+
+// The gutter's strip in the viewport, as high as the viewport.
+QRect GutterRect(const SciView& view, int viewportHeight);
+// Paints the bookmarks and change marks of the lines shown into their
+// columns, over what Scintilla painted there (the gutter's colour). They are
+// not Scintilla's line markers: the table those live in costs eight bytes a
+// line as soon as one line of the text has one, made in one step.
+struct GutterMarks {
+  const ChangeMarks& changes;
+  const Bookmarks& bookmarks;
+  const BookmarkImages& images;
+};
+void PaintGutterMarks(const SciView& view, const GutterMarks& marks, QPainter& painter, int viewportHeight);
 
 // The image of bookmark `digit`, `size` pixels square.
 QImage BookmarkImage(int digit, int size);

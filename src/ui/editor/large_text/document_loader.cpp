@@ -19,9 +19,6 @@ using B = QsciScintillaBase;
 
 namespace {
 
-// Any marker: it is set and taken away again at once.
-constexpr intptr_t kAnyMarker = 0;
-
 // What the window's thread deletes of the placeholder at a time: Scintilla
 // looks at each deleted byte for line ends (about 7 ns a byte here) and moves
 // as many bytes of text and of styles: about 15 ms.
@@ -94,33 +91,7 @@ void DocumentLoader::DropPlaceholder(std::size_t bytes) {
 LoadedDocument DocumentLoader::Finish() {
   LoadedDocument document = std::exchange(filling_, LoadedDocument{});
   if (document.loader == nullptr || !worker_.Finish(GiveTurn)) throw std::bad_alloc();
-  try {
-    MakeLineMarks(document.handle);
-  } catch (...) {
-    worker_.Release(*document.loader);
-    throw;
-  }
-  // The marks and the showing of the document are each one long step at
-  // the end of a large load: the window gets its turn between them.
-  GiveTurn();
   return document;
-}
-
-// Scintilla makes room for the marks of every line when the first mark is
-// set: for a large text a good part of a second, which the first key typed
-// would wait for (its line gets a change mark). Made here, in the hidden view,
-// before the editor shows the document.
-void DocumentLoader::MakeLineMarks(DocumentHandle document) {
-  const SciView factory(Factory());
-  factory.SendWide(B::SCI_SETDOCPOINTER, 0, document);
-  try {
-    factory.SendWide(B::SCI_MARKERADD, 0, kAnyMarker);
-    factory.SendWide(B::SCI_MARKERDELETE, 0, kAnyMarker);
-  } catch (...) {
-    factory.SendWide(B::SCI_SETDOCPOINTER, 0, 0);
-    throw;
-  }
-  factory.SendWide(B::SCI_SETDOCPOINTER, 0, 0);
 }
 
 void DocumentLoader::Abandon() {

@@ -44,8 +44,7 @@ class DocumentLoader {
   // Hands a piece of text on; false when memory ran out (for the room too):
   // the load has failed.
   bool Add(const char* data, std::size_t size);
-  // The document with every piece in it, its table of line marks made, once
-  // the worker is done (the window keeps its turns meanwhile). The loader's
+  // The document with every piece in it, once the worker is done (the window keeps its turns meanwhile). The loader's
   // reference passes to the caller. Throws std::bad_alloc when a piece did
   // not fit; the document is let go of then.
   LoadedDocument Finish();
@@ -56,14 +55,12 @@ class DocumentLoader {
 
  private:
   QsciScintillaBase& Factory();
-  void MakeLineMarks(DocumentHandle document);
   void DropPlaceholder(std::size_t bytes);
 
   // A window of its own that is never shown, used on the window's thread
-  // only: it deletes what stood for a new document's room and makes its
-  // table of marks,
-  // which must not reach the editor's view (that one shows the old text
-  // meanwhile). Made by the first load.
+  // only: it deletes what stood for a new document's room, which must not
+  // reach the editor's view (that one shows the old text meanwhile). Made by
+  // the first load.
   std::unique_ptr<QsciScintillaBase> factory_;
   LoadedDocument filling_;  // the document of the load under way
   bool placeholderDue_ = false;  // the room comes with the next piece of text
