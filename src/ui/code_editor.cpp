@@ -13,6 +13,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <algorithm>
 #include <utility>
 #include "core/editing/font_size.h"
 #include "core/program/errors.h"
@@ -388,8 +389,21 @@ void CodeEditor::paintEvent(QPaintEvent* e) {
   editor::PaintGutterMarks(view_, {changes_.Marks(), bookmarks_, bookmarkImages_}, painter, viewport()->height());
 }
 
-void CodeEditor::GutterMarksChanged() {
-  viewport()->update(editor::GutterRect(view_, viewport()->height()));
+void CodeEditor::GutterMarksChanged(int first, int last) {
+  // Only the rows of those lines: QScintilla paints the rectangle around all
+  // that waits to be painted, so a gutter as high as the window would make
+  // the text of every line on screen be painted again with the key's line.
+  const int height = viewport()->height();
+  const int lineHeight = static_cast<int>(view_.Send(SCI_TEXTHEIGHT, 0));
+  const int lastLine = view_.LineCount() - 1;
+  auto top = [this, lastLine](int line) {
+    return static_cast<int>(view_.Send(SCI_POINTYFROMPOSITION, 0, view_.LineStart(std::min(line, lastLine))));
+  };
+  const int from = std::max(0, top(first));
+  const int to = last == editor::kToTheEnd ? height : std::min(height, top(last) + lineHeight);
+  if (from >= to) return;
+  const QRect gutter = editor::GutterRect(view_, height);
+  viewport()->update(QRect(gutter.left(), from, gutter.width(), to - from));
 }
 
 // --- Notifications ---

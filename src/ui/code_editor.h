@@ -177,8 +177,10 @@ class CodeEditor : public QsciScintilla, public LineStore {
     compilerMarks_.Flush();
   }
   editor::LineMoves FollowLines();
-  // Bookmarks or change marks came, went or moved: the gutter is painted again.
-  void GutterMarksChanged();
+  // Bookmarks or change marks of lines first..last came, went or moved
+  // (last editor::kToTheEnd: every line from first on): those rows of the
+  // gutter are painted again.
+  void GutterMarksChanged(int first, int last);
   void OnUiUpdated();
   // The mouse rests at a place: the message of an underline there shows.
   void OnDwellStart(int position, int x, int y);
@@ -199,8 +201,8 @@ class CodeEditor : public QsciScintilla, public LineStore {
 
   editor::SciView view_{*this};
   editor::CaretMover mover_{view_};
-  editor::ChangeTracker changes_{view_, FollowLines(), [this] { GutterMarksChanged(); }};
-  editor::Bookmarks bookmarks_{view_, [this] { GutterMarksChanged(); }};
+  editor::ChangeTracker changes_{view_, FollowLines(), [this](int first, int last) { GutterMarksChanged(first, last); }};
+  editor::Bookmarks bookmarks_{view_, [this](int first, int last) { GutterMarksChanged(first, last); }};
   editor::BookmarkImages bookmarkImages_;
   editor::WordMarkup markup_{view_};
   editor::CompilerMarks compilerMarks_{view_};

@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
+#include <QScreen>
 #include <QMainWindow>
 #include <QTest>
 #include <QTimer>
@@ -201,6 +203,43 @@ TEST_F(EditorTest, ChangeMarksAreUnsavedAfterTypingAndSavedAfterASave) {
   Type("y");
   EXPECT_TRUE(editor->IsLineUnsaved(1));
   EXPECT_FALSE(editor->IsLineSaved(1));
+}
+
+// The same count on what the screen shows: what was painted, not what a
+// fresh rendering would paint. Waits (at most 5 s) for the row to show it.
+bool ScreenShowsOnLine(csedit::CodeEditor& editor, int line, const QColor& colour, int pixels) {
+  const long start = editor.SendScintilla(B::SCI_POSITIONFROMLINE, line);
+  const int top = static_cast<int>(editor.SendScintilla(B::SCI_POINTYFROMPOSITION, 0UL, start));
+  const int y = top + static_cast<int>(editor.SendScintilla(B::SCI_TEXTHEIGHT, line)) / 2;
+  const QPoint origin = editor.viewport()->mapTo(editor.window(), QPoint(0, y));
+  QElapsedTimer waited;
+  waited.start();
+  do {
+    QApplication::processEvents();
+    const QImage shot = editor.screen()->grabWindow(editor.window()->winId(), origin.x(), origin.y(),
+                                                    editor.viewport()->width(), 1).toImage();
+    int count = 0;
+    for (int x = 0; x < shot.width(); ++x) count += shot.pixelColor(x, 0).rgb() == colour.rgb() ? 1 : 0;
+    if (count == pixels) return true;
+  } while (waited.elapsed() < 5000);
+  return false;
+}
+
+TEST_F(EditorTest, AMarkThatComesOrChangesIsPaintedOnTheScreen) {
+  using csedit::editor::kSavedChangeColour;
+  using csedit::editor::kUnsavedChangeColour;
+  constexpr int kColumnWidth = 4;
+  SetMarked(*editor, "one\ntwo\nth|ree\nfour");
+  ASSERT_TRUE(ScreenShowsOnLine(*editor, 2, kUnsavedChangeColour, 0));
+  Type("x");
+  EXPECT_TRUE(ScreenShowsOnLine(*editor, 2, kUnsavedChangeColour, kColumnWidth));
+  Type("y");
+  Save();
+  EXPECT_TRUE(ScreenShowsOnLine(*editor, 2, kSavedChangeColour, kColumnWidth));
+  Key(Qt::Key_Down);
+  Type("z");
+  EXPECT_TRUE(ScreenShowsOnLine(*editor, 3, kUnsavedChangeColour, kColumnWidth));
+  EXPECT_TRUE(ScreenShowsOnLine(*editor, 2, kSavedChangeColour, kColumnWidth));
 }
 
 TEST_F(EditorTest, ChangeMarksAndBookmarksMoveWithTheirLines) {

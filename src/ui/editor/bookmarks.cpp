@@ -8,9 +8,11 @@ namespace csedit::editor {
 void Bookmarks::SetAtCaret(int n) {
   const SelPos caret = view_.Caret();
   const int line = view_.LineOf(caret.pos);
-  if (lines_.Line(n) != line) {
+  const int before = lines_.Line(n);
+  if (before != line) {
     lines_.Set(n, line);
-    shownChanged_();
+    if (before >= 0) shownChanged_(before, before);
+    shownChanged_(line, line);
   }
   columns_[n] = view_.ColumnOf(caret);
 }

@@ -7,14 +7,15 @@
 #include <functional>
 
 #include "core/editing/line_tracker.h"
+#include "ui/editor/change_marks.h"
 #include "ui/editor/sci_view.h"
 
 namespace csedit::editor {
 
 class Bookmarks {
  public:
-  // `shownChanged` is called when a bookmark is set or taken away.
-  Bookmarks(const SciView& view, std::function<void()> shownChanged)
+  // `shownChanged` is told the lines a bookmark left or came to.
+  Bookmarks(const SciView& view, GutterLinesChanged shownChanged)
       : view_(view), shownChanged_(std::move(shownChanged)) {}
 
   // Sets bookmark n at the caret, taken from any other line (set again on
@@ -25,7 +26,7 @@ class Bookmarks {
   // Forgets every bookmark.
   void Forget() {
     lines_.Clear();
-    shownChanged_();
+    shownChanged_(0, kToTheEnd);
   }
   // The line of bookmark n, or -1.
   int LineOf(int n) const { return lines_.Line(n); }
@@ -38,7 +39,7 @@ class Bookmarks {
 
  private:
   const SciView& view_;
-  std::function<void()> shownChanged_;
+  GutterLinesChanged shownChanged_;
   LineTracker<10> lines_;
   std::array<long, 10> columns_{};
 };

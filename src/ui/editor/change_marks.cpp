@@ -9,13 +9,16 @@ namespace csedit::editor {
 
 void ChangeMarks::Changed(int first, int last, bool byUser) {
   const unsigned wanted = byUser ? kUnsaved | kEdited : kUnsaved;
+  // Each key typed into a line changes it again: its mark stays as it is
+  // shown, and nothing is painted for it.
+  const bool shownAlready = first == last && Shown(first) == ChangeMark::Unsaved;
   flags_.Set(first, last, kSaved | wanted, wanted);
-  shownChanged_();
+  if (!shownAlready) shownChanged_(first, last);
 }
 
 void ChangeMarks::MarkSaved() {
   flags_.Turn(kUnsaved, kSaved);
-  shownChanged_();
+  shownChanged_(0, kToTheEnd);
 }
 
 std::vector<int> ChangeMarks::EditedLines() const {
@@ -43,22 +46,22 @@ void ChangeMarks::JoinInto(int first, int last, int survivor) {
   const unsigned kept = flags_.At(survivor) & kAll;
   flags_.Set(first + 1, last, kAll, 0);
   flags_.Set(first, first, kAll, kept);
-  shownChanged_();
+  shownChanged_(first, last);
 }
 
 void ChangeMarks::Inserted(int line, int breaks, bool atLineStart) {
   flags_.Inserted(line, breaks, atLineStart);
-  shownChanged_();
+  shownChanged_(line, kToTheEnd);
 }
 
 void ChangeMarks::Deleted(int line, int breaks) {
   flags_.Deleted(line, breaks);
-  shownChanged_();
+  shownChanged_(line, kToTheEnd);
 }
 
 void ChangeMarks::Clear() {
   flags_.Clear();
-  shownChanged_();
+  shownChanged_(0, kToTheEnd);
 }
 
 ChangeMark ChangeMarks::Shown(int line) const {

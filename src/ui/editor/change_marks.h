@@ -18,10 +18,15 @@ namespace csedit::editor {
 // What the change column shows for a line.
 enum class ChangeMark { None, Unsaved, Saved };
 
+// Told that lines first..last show other marks in the gutter now (or have
+// moved); last is kToTheEnd when every line from first on may have.
+inline constexpr int kToTheEnd = -1;
+using GutterLinesChanged = std::function<void(int first, int last)>;
+
 class ChangeMarks {
  public:
-  // `shownChanged` is called when what the change column shows may have changed.
-  explicit ChangeMarks(std::function<void()> shownChanged) : shownChanged_(std::move(shownChanged)) {}
+  // `shownChanged` is told which lines the change column shows otherwise.
+  explicit ChangeMarks(GutterLinesChanged shownChanged) : shownChanged_(std::move(shownChanged)) {}
 
   // Lines first..last changed; `byUser` also marks them edited.
   void Changed(int first, int last, bool byUser);
@@ -56,7 +61,7 @@ class ChangeMarks {
   static constexpr unsigned kEdited = 1u, kUnsaved = 2u, kSaved = 4u, kAll = kEdited | kUnsaved | kSaved;
 
   LineFlags flags_;
-  std::function<void()> shownChanged_;
+  GutterLinesChanged shownChanged_;
 };
 
 }  // namespace csedit::editor

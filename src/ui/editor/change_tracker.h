@@ -42,7 +42,7 @@ enum class EditOrigin {
 class ChangeTracker {
  public:
   // `marksShownChanged` as for ChangeMarks.
-  ChangeTracker(const SciView& view, LineMoves moves, std::function<void()> marksShownChanged)
+  ChangeTracker(const SciView& view, LineMoves moves, GutterLinesChanged marksShownChanged)
       : view_(view), marks_(std::move(marksShownChanged)), moves_(std::move(moves)) {}
 
   // An edit is about to be made.
