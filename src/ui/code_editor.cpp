@@ -386,7 +386,7 @@ void CodeEditor::paintEvent(QPaintEvent* e) {
   QsciScintilla::paintEvent(e);
   QPainter painter(viewport());
   painter.setClipRegion(e->region());
-  editor::PaintGutterMarks(view_, {changes_.Marks(), bookmarks_, bookmarkImages_}, painter, viewport()->height());
+  editor::PaintGutterMarks(view_, {changes_.Marks(), bookmarks_, bookmarkImages_}, painter, e->rect());
 }
 
 void CodeEditor::GutterMarksChanged(int first, int last) {

@@ -178,17 +178,23 @@ TEST_F(EditorTest, EnterDropsTheBlanksLeftAtTheEndOfTheBrokenLine) {
 
 // --- Change marks ---
 
-// The pixels of one colour in the viewport's row through the middle of a line.
-int PixelsOfColourOnLine(csedit::CodeEditor& editor, int line, const QColor& colour) {
-  const QImage shot = editor.viewport()->grab().toImage();
+// The viewport's row through the middle of a line, as Scintilla places it.
+int MiddleOfLine(csedit::CodeEditor& editor, int line) {
   const long start = editor.SendScintilla(B::SCI_POSITIONFROMLINE, line);
   const int top = static_cast<int>(editor.SendScintilla(B::SCI_POINTYFROMPOSITION, 0UL, start));
-  const int y = top + static_cast<int>(editor.SendScintilla(B::SCI_TEXTHEIGHT, line)) / 2;
+  return top + static_cast<int>(editor.SendScintilla(B::SCI_TEXTHEIGHT, line)) / 2;
+}
+
+int PixelsOfColourInRow(const QImage& image, int y, const QColor& colour) {
   int count = 0;
-  for (int x = 0; x < shot.width(); ++x) count += shot.pixelColor(x, y).rgb() == colour.rgb() ? 1 : 0;
+  for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y).rgb() == colour.rgb() ? 1 : 0;
   return count;
 }
 
+// The pixels of one colour in the row through the middle of a line.
+int PixelsOfColourOnLine(csedit::CodeEditor& editor, int line, const QColor& colour) {
+  return PixelsOfColourInRow(editor.viewport()->grab().toImage(), MiddleOfLine(editor, line), colour);
+}
 
 TEST_F(EditorTest, ChangeMarksAreUnsavedAfterTypingAndSavedAfterASave) {
   SetMarked(*editor, "one\nt|wo\nthree");
@@ -208,19 +214,14 @@ TEST_F(EditorTest, ChangeMarksAreUnsavedAfterTypingAndSavedAfterASave) {
 // The same count on what the screen shows: what was painted, not what a
 // fresh rendering would paint. Waits (at most 5 s) for the row to show it.
 bool ScreenShowsOnLine(csedit::CodeEditor& editor, int line, const QColor& colour, int pixels) {
-  const long start = editor.SendScintilla(B::SCI_POSITIONFROMLINE, line);
-  const int top = static_cast<int>(editor.SendScintilla(B::SCI_POINTYFROMPOSITION, 0UL, start));
-  const int y = top + static_cast<int>(editor.SendScintilla(B::SCI_TEXTHEIGHT, line)) / 2;
-  const QPoint origin = editor.viewport()->mapTo(editor.window(), QPoint(0, y));
+  const QPoint origin = editor.viewport()->mapTo(editor.window(), QPoint(0, MiddleOfLine(editor, line)));
   QElapsedTimer waited;
   waited.start();
   do {
     QApplication::processEvents();
-    const QImage shot = editor.screen()->grabWindow(editor.window()->winId(), origin.x(), origin.y(),
-                                                    editor.viewport()->width(), 1).toImage();
-    int count = 0;
-    for (int x = 0; x < shot.width(); ++x) count += shot.pixelColor(x, 0).rgb() == colour.rgb() ? 1 : 0;
-    if (count == pixels) return true;
+    const QImage row = editor.screen()->grabWindow(editor.window()->winId(), origin.x(), origin.y(),
+                                                   editor.viewport()->width(), 1).toImage();
+    if (PixelsOfColourInRow(row, 0, colour) == pixels) return true;
   } while (waited.elapsed() < 5000);
   return false;
 }

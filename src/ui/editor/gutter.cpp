@@ -87,16 +87,17 @@ QRect GutterRect(const SciView& view, int viewportHeight) {
   return QRect(0, 0, MarginSpan(view, kMarginCount).first, viewportHeight);
 }
 
-void PaintGutterMarks(const SciView& view, const GutterMarks& marks, QPainter& painter, int viewportHeight) {
+void PaintGutterMarks(const SciView& view, const GutterMarks& marks, QPainter& painter, const QRect& dirty) {
+  // A key's paint covers only its line's text, right of the gutter: nothing to do then.
+  if (!dirty.intersects(GutterRect(view, dirty.bottom() + 1))) return;
   const auto [marksLeft, marksWidth] = MarginSpan(view, kMarksMargin);
   const auto [changesLeft, changesWidth] = MarginSpan(view, kChangesMargin);
   const int lineHeight = static_cast<int>(view.Send(B::SCI_TEXTHEIGHT, 0));
   if (lineHeight <= 0) return;
   const int top = static_cast<int>(view.Send(B::SCI_GETFIRSTVISIBLELINE));
-  const int rows = viewportHeight / lineHeight + 1;
   const int lineCount = view.LineCount();
   // Shown lines are text lines unless folded or wrapped: asked for each row.
-  for (int row = 0; row < rows; ++row) {
+  for (int row = std::max(0, dirty.top() / lineHeight); row <= dirty.bottom() / lineHeight; ++row) {
     const int line = static_cast<int>(view.Send(B::SCI_DOCLINEFROMVISIBLE, top + row));
     if (line >= lineCount) break;
     const int y = row * lineHeight;

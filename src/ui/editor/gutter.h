@@ -58,7 +58,8 @@ struct GutterMarks {
   const Bookmarks& bookmarks;
   const BookmarkImages& images;
 };
-void PaintGutterMarks(const SciView& view, const GutterMarks& marks, QPainter& painter, int viewportHeight);
+// Only the rows that `dirty` (the part of the viewport being painted) meets.
+void PaintGutterMarks(const SciView& view, const GutterMarks& marks, QPainter& painter, const QRect& dirty);
 
 // The image of bookmark `digit`, `size` pixels square.
 QImage BookmarkImage(int digit, int size);
