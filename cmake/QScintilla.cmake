@@ -33,13 +33,11 @@ if(WIN32)
   if(NOT QSCINTILLA_DLL)
     message(FATAL_ERROR "QScintilla DLL not found beside ${QSCINTILLA_LIBRARY}")
   endif()
-  # The DLL imports Qt's print support: naming it lets a deployed folder include it.
-  find_package(Qt${QT_MAJOR} REQUIRED COMPONENTS PrintSupport)
   add_library(QScintilla::QScintilla SHARED IMPORTED)
   set_target_properties(QScintilla::QScintilla PROPERTIES
     IMPORTED_IMPLIB "${QSCINTILLA_LIBRARY}"
     IMPORTED_LOCATION "${QSCINTILLA_DLL}"
-    INTERFACE_LINK_LIBRARIES Qt${QT_MAJOR}::PrintSupport)
+    INTERFACE_LINK_LIBRARIES Qt${QT_MAJOR}::Widgets)
 else()
   add_library(QScintilla::QScintilla UNKNOWN IMPORTED)
   set_target_properties(QScintilla::QScintilla PROPERTIES IMPORTED_LOCATION "${QSCINTILLA_LIBRARY}")

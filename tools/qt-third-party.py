@@ -20,17 +20,17 @@ import sys
 # Qt5Gui, Qt5Widgets, Qt5Svg and the windows, windowsvistastyle, svg and
 # svgicon plugins. Left out: what that configuration does not build (ANGLE,
 # OpenGL and Vulkan headers, libjpeg, D-Bus, Unix, macOS, Android, WebAssembly
-# and XCB code, the ARM-only pixman, Qt Test's code).
+# and XCB code, the ARM-only pixman, Qt Test's code, the East Asian codecs,
+# the Markdown reader md4c).
 USED = [
     # Qt Core
     "doubleconversion", "easing", "freebsd", "md4", "md5", "pcre2", "pcre2-sljit",
     "rfc6234", "sha1", "sha3_endian", "sha3_keccak", "tinycbor", "zlib",
-    "qbig5codecs", "qeucjpcodec", "qeuckrcodec", "qjiscodec", "qsjiscodec",
-    "qtsciicodec", "qbkcodec", "psl", "unicode-character-database", "unicode-cldr",
+    "qtsciicodec", "psl", "unicode-character-database", "unicode-cldr",
     "harfbuzz",
     # Qt GUI and the windows platform plugin
     "harfbuzz-ng",
-    "libpng", "md4c", "icc-sRGB-color-profile", "grayraster",
+    "libpng", "icc-sRGB-color-profile", "grayraster",
     "smooth-scaling-algorithm", "webgradients", "xserverhelper", "aglfn",
     # Qt SVG
     "xsvg",

@@ -20,7 +20,7 @@ readonly QSCI_VERSION=2.13.3
 readonly TRIPLET=x86_64-w64-mingw32
 # Part of the cache key: bump it whenever what gets built or how changes, so that
 # a changed recipe builds a new SDK beside the old one instead of reusing it.
-readonly RECIPE=r2
+readonly RECIPE=r5
 
 key="$RECIPE"
 cache="${CSEDIT_CACHE:-$HOME/.cache/csedit}"
@@ -75,7 +75,7 @@ as_root() {
 }
 
 readonly HOST_PACKAGES=(
-  build-essential perl python3 dpkg-dev xz-utils
+  build-essential perl python3 dpkg-dev xz-utils qtbase5-dev-tools
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
 )
 
@@ -202,23 +202,72 @@ make_toolchain_shim() {
   "$bin/$TRIPLET-g++" -v 2>&1 | grep 'Thread model: posix' >/dev/null || die "$TRIPLET-g++-posix is not the posix variant"
 }
 
-# Widgets the program, QScintilla and the tests never show: each left out is
+# What the program, QScintilla, QtSvg and the tests never use: each left out is
 # code the toolkit's build does not compile (graphicsview alone is some forty
-# large files, and takes the print preview with it).
+# large files, and takes the print preview with it). Printing goes with the
+# printer (QScintilla is built without its printer class below), and with it
+# the print support module, its plugin and the PDF writer. The Vista style
+# needs spin boxes, table views, tab bars and the input dialog.
 readonly UNUSED_FEATURES=(
+  # widgets
   graphicsview mdiarea calendarwidget wizard undocommand fontdialog colordialog
   lcdnumber dial keysequenceedit fontcombobox splashscreen syntaxhighlighter
-  columnview toolbox datawidgetmapper errormessage
+  columnview toolbox datawidgetmapper errormessage treewidget tablewidget
+  dockwidget gestures scroller textbrowser formlayout systemtrayicon whatsthis
+  commandlinkbutton progressdialog progressbar style-fusion style-stylesheet
+  # gui
+  printer pdf movie textmarkdownreader textmarkdownwriter textodfwriter gif ico
+  imageformat_ppm imageformat_xbm tabletevent
+  # core
+  statemachine identityproxymodel concatenatetablesproxymodel
+  transposeproxymodel big_codecs process timezone sharedmemory systemsemaphore
+  network sql testlib
+)
+
+# The tools run while the toolkit builds (moc, rcc, uic, tracegen, qvkgen,
+# qlalr) are Debian's own build of the same Qt version: qtbase does not build
+# them, nor the bootstrap copy of QtCore they are linked with (some 150 files).
+readonly HOST_TOOLS=(moc rcc uic tracegen qvkgen qlalr)
+readonly HOST_TOOLS_DIR=/usr/lib/qt5/bin
+
+check_host_tools() {
+  local version
+  version="$("$HOST_TOOLS_DIR/moc" -v 2>&1)" || die "$HOST_TOOLS_DIR/moc does not run"
+  [ "$version" = "moc $QT_VERSION" ] || die "$HOST_TOOLS_DIR/moc is '$version', not moc $QT_VERSION"
+}
+
+# Qt looks for a tool that no subfolder of its own builds in the folder the
+# tools are installed to (qtPrepareTool: QT_HOST_BINS, the toolkit's bin
+# folder), for qtbase, QtSvg and QScintilla alike; the Qt CMake files of the
+# editor's own build find them there too.
+link_host_tools() {
+  local bin="$1" tool
+  mkdir -p "$bin"
+  for tool in "${HOST_TOOLS[@]}"; do
+    ln -sf "$HOST_TOOLS_DIR/$tool" "$bin/$tool"
+  done
+}
+
+# Libraries a Windows build never finds: saying so spares configure its test
+# compile of each (configure runs them one after the other).
+readonly UNTESTED_LIBRARIES=(
+  -qt-doubleconversion -no-eventfd -no-inotify -no-slog2 -no-cups -no-gbm -no-kms
+  -no-linuxfb -no-xcb -no-libudev -no-evdev -no-mtdev -no-tslib -no-xkbcommon
+  -no-libmd4c -no-openvg -no-sql-db2 -no-sql-ibase -no-sql-mysql -no-sql-oci
+  -no-sql-odbc -no-sql-psql -no-sql-sqlite2 -no-sql-tds
 )
 
 # Only what a Widgets program needs; the Debian source lacks src/3rdparty/wintab
 # and sqlite, hence no tablet events and no SQL. No FreeType: Windows draws
 # text with its own engine. MAKEFLAGS lets configure build qmake on every job.
 configure_qtbase() {
+  check_host_tools
   rm -rf "$work/qtbase-build" && mkdir -p "$work/qtbase-build"
   cd "$work/qtbase-build"
   local feature unused=()
-  for feature in "${UNUSED_FEATURES[@]}"; do unused+=("-no-feature-$feature"); done
+  for feature in "${UNUSED_FEATURES[@]}"; do
+    unused+=("-no-feature-$feature")
+  done
   MAKEFLAGS="-j$jobs" "$work/qtbase-src/configure" \
     -xplatform win32-g++ -device-option "CROSS_COMPILE=$sdk/toolchain/bin/$TRIPLET-" \
     -prefix "$sdk" \
@@ -226,14 +275,43 @@ configure_qtbase() {
     -nomake tests -nomake examples \
     -no-opengl -no-dbus -no-icu -no-openssl -no-direct2d -no-vulkan \
     -qt-zlib -qt-pcre -qt-libpng -qt-harfbuzz -no-freetype -no-libjpeg \
-    -no-sql-sqlite -no-feature-network -no-feature-sql -no-feature-testlib \
-    -no-feature-tabletevent "${unused[@]}" >configure.log 2>&1 || { tail -n 40 configure.log >&2; die "qtbase configure failed"; }
+    -no-sql-sqlite "${unused[@]}" "${UNTESTED_LIBRARIES[@]}" >configure.log 2>&1 || { tail -n 40 configure.log >&2; die "qtbase configure failed"; }
+}
+
+# QtGui's rendering hardware interface, shader graphs and GPU texture files
+# serve Qt Quick and Qt 3D alone: nothing in qtbase, QtSvg or QScintilla uses them.
+drop_gpu_parts() {
+  local pro="$work/qtbase-src/src/gui/gui.pro"
+  grep -q '^# csedit: no GPU parts' "$pro" && return 0
+  cat >>"$pro" <<'QMAKE'
+
+# csedit: no GPU parts
+gpu_parts = $$find(SOURCES, "^(rhi/|util/q(shader|texturefile|pkm|ktx|astc))")
+SOURCES -= $$gpu_parts
+gpu_parts = $$find(HEADERS, "^(rhi/|util/q(shader|texturefile|pkm|ktx|astc))")
+HEADERS -= $$gpu_parts
+LIBS -= -ld3d11 -ldxgi -ldxguid
+QMAKE
+}
+
+# The tools' own subfolders leave qtbase's list, and with them every
+# dependency on them (qmake would keep a dependency on a folder it no longer has).
+drop_tool_subdirs() {
+  local pro="$work/qtbase-src/src/src.pro" tools
+  tools="src_tools_bootstrap src_tools_moc src_tools_rcc src_tools_tracegen src_tools_uic src_tools_qvkgen src_tools_qlalr"
+  grep -q '^# csedit: tools from the build machine' "$pro" && return 0
+  printf '\n# csedit: tools from the build machine\nfor(s, SUBDIRS): $${s}.depends -= %s\nSUBDIRS -= %s\nTOOLS =\n' \
+    "$tools" "$tools" >>"$pro"
 }
 
 build_qtbase() {
+  drop_tool_subdirs
+  drop_gpu_parts
+  link_host_tools "$sdk/bin"
   cd "$work/qtbase-build/src"
   ../bin/qmake -o Makefile "$work/qtbase-src/src/src.pro"
-  make -s -j"$jobs" sub-widgets sub-winmain sub-platformsupport sub-printsupport
+  ! grep -q '^sub-bootstrap' Makefile || die "qtbase would still build its own tools"
+  make -s -j"$jobs" sub-widgets sub-winmain sub-platformsupport
   make -s -j"$jobs" sub-plugins
 }
 
@@ -242,9 +320,8 @@ install_qtbase() {
   make -s install_syncqt install_mkspecs sub-qmake-qmake-aux-pro-install_subtargets
   cd src
   local module targets=()
-  for module in zlib bootstrap moc rcc uic 3rdparty-pcre2 corelib winmain 3rdparty-harfbuzzng \
-                3rdparty-libpng gui platformheaders platformsupport widgets \
-                printsupport plugins; do
+  for module in zlib 3rdparty-pcre2 corelib winmain 3rdparty-harfbuzzng \
+                3rdparty-libpng gui platformheaders platformsupport widgets plugins; do
     targets+=("sub-$module-install_subtargets")
   done
   make -s "${targets[@]}"
@@ -258,7 +335,24 @@ build_qtsvg() {
   make -s install
 }
 
+# The editor colours C# with Scintilla's C++ lexer and QScintilla's class for
+# it alone: the hundred other lexers and the other lexer classes are neither
+# compiled nor listed in the lexer catalogue. It does not print,
+# and the toolkit has no printer: QScintilla leaves out its printer class, as
+# its own project file does for iOS.
+trim_qscintilla() {
+  local source="$work/qscintilla-src"
+  sed -i -E '/\.\.\/scintilla\/lexers\/Lex[A-Za-z0-9_]+\.cpp/{/\/LexCPP\.cpp/!d}' "$source/src/qscintilla.pro"
+  sed -i -E '/^[[:space:]]*LINK_LEXER\(lm/{/LINK_LEXER\(lmCPP(NoCase)?\);/!d}' "$source/scintilla/src/Catalogue.cpp"
+  sed -i -E '/qscilexer[a-z0-9]+\.(h|cpp) \\$/{/qscilexercpp\./!d}' "$source/src/qscintilla.pro"
+  sed -i -E 's/^!ios:(QT \+= printsupport|HEADERS \+= \.\/Qsci\/qsciprinter\.h|SOURCES \+= qsciprinter\.cpp)$/# &/' "$source/src/qscintilla.pro"
+  grep -q 'lexers/LexCPP.cpp' "$source/src/qscintilla.pro" || die "the C++ lexer left QScintilla's sources"
+  grep -q '^ *qscilexercpp.cpp' "$source/src/qscintilla.pro" || die "the C++ lexer's class left QScintilla's sources"
+  ! grep -qE '^[^#]*(printsupport|qsciprinter)' "$source/src/qscintilla.pro" || die "QScintilla still builds its printer"
+}
+
 build_qscintilla() {
+  trim_qscintilla
   rm -rf "$work/qscintilla-build" && mkdir -p "$work/qscintilla-build"
   cd "$work/qscintilla-build"
   "$sdk/bin/qmake" "$work/qscintilla-src/src/qscintilla.pro"
