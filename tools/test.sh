@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 csedit developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, then builds and runs every test: the Qt 6 build,
-# the packaging checks of the Qt 6 build (tools/check-packaging.sh), the Qt 5.15
-# build with the sanitizers, and the Windows build (Qt 5.15 too) with its tests
-# under Wine (tools/windows-test.sh). Each build is a preset of
-# CMakePresets.json, in build/<preset>; the plain Qt 5.15 build (preset qt5)
-# is left to developers, as the sanitizer build runs every test against Qt 5.15.
+# Installs what is missing, then builds and runs every test: Qt 6 and Qt 5
+# builds, the packaging checks of the Qt 6 build (tools/check-packaging.sh),
+# the sanitizer build, and the Windows build with its tests under Wine
+# (tools/windows-test.sh). Each build is a preset of CMakePresets.json, in
+# build/<preset>.
 #
 # With CI=true (as .ci/run sets it) a compiler warning fails every build
 # (CSEDIT_WERROR, passed on to tools/windows-test.sh): the compilers are
@@ -46,6 +45,7 @@ build_and_test() {
 build_and_test qt6
 echo "=== packaging: reuse lint, the Debian package with lintian, AppStream, the desktop entry"
 timed packaging bash "$root/tools/check-packaging.sh" "$root/build/qt6"
+build_and_test qt5
 build_and_test sanitize
 echo "=== windows: csedit.exe and its tests under Wine"
 timed windows bash "$root/tools/windows-test.sh"
