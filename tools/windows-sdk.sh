@@ -265,9 +265,7 @@ configure_qtbase() {
   rm -rf "$work/qtbase-build" && mkdir -p "$work/qtbase-build"
   cd "$work/qtbase-build"
   local feature unused=()
-  for feature in "${UNUSED_FEATURES[@]}"; do
-    unused+=("-no-feature-$feature")
-  done
+  for feature in "${UNUSED_FEATURES[@]}"; do unused+=("-no-feature-$feature"); done
   MAKEFLAGS="-j$jobs" "$work/qtbase-src/configure" \
     -xplatform win32-g++ -device-option "CROSS_COMPILE=$sdk/toolchain/bin/$TRIPLET-" \
     -prefix "$sdk" \
@@ -286,10 +284,9 @@ drop_gpu_parts() {
   cat >>"$pro" <<'QMAKE'
 
 # csedit: no GPU parts
-gpu_parts = $$find(SOURCES, "^(rhi/|util/q(shader|texturefile|pkm|ktx|astc))")
-SOURCES -= $$gpu_parts
-gpu_parts = $$find(HEADERS, "^(rhi/|util/q(shader|texturefile|pkm|ktx|astc))")
-HEADERS -= $$gpu_parts
+gpu_parts = "^(rhi/|util/q(shader|texturefile|pkm|ktx|astc))"
+SOURCES -= $$find(SOURCES, $$gpu_parts)
+HEADERS -= $$find(HEADERS, $$gpu_parts)
 LIBS -= -ld3d11 -ldxgi -ldxguid
 QMAKE
 }
@@ -298,9 +295,9 @@ QMAKE
 # dependency on them (qmake would keep a dependency on a folder it no longer has).
 drop_tool_subdirs() {
   local pro="$work/qtbase-src/src/src.pro" tools
-  tools="src_tools_bootstrap src_tools_moc src_tools_rcc src_tools_tracegen src_tools_uic src_tools_qvkgen src_tools_qlalr"
+  tools="src_tools_bootstrap ${HOST_TOOLS[*]/#/src_tools_}"
   grep -q '^# csedit: tools from the build machine' "$pro" && return 0
-  printf '\n# csedit: tools from the build machine\nfor(s, SUBDIRS): $${s}.depends -= %s\nSUBDIRS -= %s\nTOOLS =\n' \
+  printf '\n# csedit: tools from the build machine\nfor(s, SUBDIRS): $${s}.depends -= %s\nSUBDIRS -= %s\n' \
     "$tools" "$tools" >>"$pro"
 }
 
