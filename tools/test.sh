@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 csedit developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, then builds and runs every test: Qt 6 and Qt 5
-# builds, the packaging checks of the Qt 6 build (tools/check-packaging.sh),
-# the sanitizer build, and the Windows build with its tests under Wine
+# Installs what is missing, then builds and runs every test: the Qt 6 build,
+# the packaging checks of it (tools/check-packaging.sh), the Qt 5.15 build
+# with the sanitizers, and the Windows build with its tests under Wine
 # (tools/windows-test.sh). Each build is a preset of CMakePresets.json, in
-# build/<preset>.
+# build/<preset>. Qt 5.15 is built once, with the sanitizers: a plain build
+# of it beside them would find nothing they do not, at the cost of a whole
+# build of the tree.
 #
 # With CI=true (as .ci/run sets it) a compiler warning fails every build
 # (CSEDIT_WERROR, passed on to tools/windows-test.sh): the compilers are
@@ -45,7 +47,6 @@ build_and_test() {
 build_and_test qt6
 echo "=== packaging: reuse lint, the Debian package with lintian, AppStream, the desktop entry"
 timed packaging bash "$root/tools/check-packaging.sh" "$root/build/qt6"
-build_and_test qt5
 build_and_test sanitize
 echo "=== windows: csedit.exe and its tests under Wine"
 timed windows bash "$root/tools/windows-test.sh"

@@ -128,38 +128,47 @@ TEST(SaveEditorLines, RefusedNamesWriteNothing) {
   EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
+// A text of one piece is written on the caller's thread; a larger one by a
+// writer thread of its own, whose failure part of the way must end the save
+// as surely.
 TEST(SaveEditorLines, WriteFailingPartWayKeepsTheOldFile) {
-  TempDir dir;
-  const std::string path = dir.file("Hello.cs");
-  const std::string old = "old content\r\n";
-  WriteBytes(path, old);
-  csedit::CodeEditor editor;
-  for (int i = 0; i < 2000; ++i) editor.LinesAdd("a line of some length to pass the limit");
+  struct Case {
+    int lines;
+    rlim_t limit;  // bytes the file may hold
+  };
+  for (const Case& test : {Case{2000, 4096}, Case{40000, 600u << 10}}) {
+    TempDir dir;
+    const std::string path = dir.file("Hello.cs");
+    const std::string old = "old content\r\n";
+    WriteBytes(path, old);
+    csedit::CodeEditor editor;
+    for (int i = 0; i < test.lines; ++i) editor.LinesAdd("a line of some length to pass the limit");
 
-  struct rlimit saved;
-  getrlimit(RLIMIT_FSIZE, &saved);
-  struct rlimit limited = saved;
-  limited.rlim_cur = 4096;
-  auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &limited);
-  std::string message;
-  try {
-    csedit::SaveEditorLines(editor, path);
-  } catch (const csedit::EWriteError& error) {
-    message = error.what();
-  }
-  setrlimit(RLIMIT_FSIZE, &saved);
-  signal(SIGXFSZ, oldHandler);
+    struct rlimit saved;
+    getrlimit(RLIMIT_FSIZE, &saved);
+    struct rlimit limited = saved;
+    limited.rlim_cur = test.limit;
+    auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limited);
+    std::string message;
+    try {
+      csedit::SaveEditorLines(editor, path);
+    } catch (const csedit::EWriteError& error) {
+      message = error.what();
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, oldHandler);
 
-  EXPECT_EQ(message, "Stream write error");
-  EXPECT_EQ(ReadBytes(path), old);
-  // Nothing is left behind beside the file.
-  int entries = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-    (void)entry;
-    ++entries;
+    EXPECT_EQ(message, "Stream write error") << test.lines << " lines";
+    EXPECT_EQ(ReadBytes(path), old) << test.lines << " lines";
+    // Nothing is left behind beside the file.
+    int entries = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+      (void)entry;
+      ++entries;
+    }
+    EXPECT_EQ(entries, 1) << test.lines << " lines";
   }
-  EXPECT_EQ(entries, 1);
 }
 
 TEST(SaveEditorLines, KeepsModeAndWritesThroughLinks) {
