@@ -24,6 +24,10 @@ target_compile_options(csedit_warnings INTERFACE
   # GCC 12 at -O3 warns of an overlapping copy inside libstdc++ for
   # "text" + std::string: a known false alarm of that version, not a fault of the code.
   "$<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>,$<CONFIG:Release>>:-Wno-restrict>"
+  # From a precompiled header GCC 12 no longer counts libstdc++'s inlined
+  # string copies as system code, and takes `std::string("a") + c + "b"` for
+  # a copy out of bounds or an overflow: known false alarms of that version.
+  "$<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>,$<BOOL:$<TARGET_PROPERTY:PRECOMPILE_HEADERS>>>:-Wno-array-bounds;-Wno-stringop-overflow>"
   # A function that falls off its end without a value is never meant.
   -Werror=return-type
   $<$<BOOL:${CSEDIT_WERROR}>:-Werror>)

@@ -20,7 +20,7 @@ readonly QSCI_VERSION=2.13.3
 readonly TRIPLET=x86_64-w64-mingw32
 # Part of the cache key: bump it whenever what gets built or how changes, so that
 # a changed recipe builds a new SDK beside the old one instead of reusing it.
-readonly RECIPE=r5
+readonly RECIPE=r6
 
 key="$RECIPE"
 cache="${CSEDIT_CACHE:-$HOME/.cache/csedit}"
@@ -260,8 +260,24 @@ readonly UNTESTED_LIBRARIES=(
 # Only what a Widgets program needs; the Debian source lacks src/3rdparty/wintab
 # and sqlite, hence no tablet events and no SQL. No FreeType: Windows draws
 # text with its own engine. MAKEFLAGS lets configure build qmake on every job.
+# Qt 5's configure always builds qmake first, unoptimised and with debug
+# information (a "-g" in its Makefile and another from the host's debug
+# flags): on a two-core machine the longest step of configure. Without the
+# debug information it builds in three quarters of the time; the qmake it
+# makes works the same.
+bootstrap_qmake_without_debug_information() {
+  local source="$work/qtbase-src"
+  grep -q '^# csedit: no debug information' "$source/qmake/Makefile.unix" && return 0
+  sed -i 's/^CPPFLAGS = -g /CPPFLAGS = /' "$source/qmake/Makefile.unix"
+  sed -i 's/EXTRA_CXXFLAGS="$EXTRA_CXXFLAGS \\$(QMAKE_CXXFLAGS_DEBUG)"/EXTRA_CXXFLAGS="$EXTRA_CXXFLAGS"/' "$source/configure"
+  ! grep -q '^CPPFLAGS = -g ' "$source/qmake/Makefile.unix" || die "qmake's Makefile still asks for debug information"
+  ! grep -q 'EXTRA_CXXFLAGS \\$(QMAKE_CXXFLAGS_DEBUG)' "$source/configure" || die "configure still builds qmake with debug information"
+  printf '\n# csedit: no debug information\n' >>"$source/qmake/Makefile.unix"
+}
+
 configure_qtbase() {
   check_host_tools
+  bootstrap_qmake_without_debug_information
   rm -rf "$work/qtbase-build" && mkdir -p "$work/qtbase-build"
   cd "$work/qtbase-build"
   local feature unused=()
@@ -301,9 +317,28 @@ drop_tool_subdirs() {
     "$tools" "$tools" >>"$pro"
 }
 
+# Parts qtbase builds for other platforms or for nothing here: the minimal
+# platform plugin (the program and its tests run on the Windows one), and the
+# framebuffer, device discovery and EDID helpers of embedded Linux.
+readonly UNUSED_SUBDIRS=(
+  "plugins/platforms/platforms.pro:minimal"
+  "platformsupport/platformsupport.pro:edid devicediscovery fbconvenience"
+)
+
+drop_unused_subdirs() {
+  local entry pro subdirs
+  for entry in "${UNUSED_SUBDIRS[@]}"; do
+    pro="$work/qtbase-src/src/${entry%%:*}"
+    subdirs="${entry#*:}"
+    grep -q '^# csedit: unused here' "$pro" && continue
+    printf '\n# csedit: unused here\nSUBDIRS -= %s\n' "$subdirs" >>"$pro"
+  done
+}
+
 build_qtbase() {
   drop_tool_subdirs
   drop_gpu_parts
+  drop_unused_subdirs
   link_host_tools "$sdk/bin"
   cd "$work/qtbase-build/src"
   ../bin/qmake -o Makefile "$work/qtbase-src/src/src.pro"
