@@ -44,7 +44,6 @@ set(CSEDIT_CORE
   core/program/working_folder.cpp
   core/files/cp1251.cpp
   core/files/file_commands.cpp
-  core/files/long_work.cpp
   core/files/text_file.cpp
   core/files/text_format.cpp
   ${CSEDIT_CORE_PLAIN}
@@ -75,13 +74,13 @@ set(CSEDIT_UI_WORKER
 # The widgets: the main window, the editor on QScintilla, the completion popup,
 # the dialogs and the waiting for outside programs.
 set(CSEDIT_UI
-  ui/busy_window.cpp
+  ui/busy_scope.cpp
   ui/error_dialog.cpp
   ui/file_dialogs.cpp
   ui/main_window.ui
   ui/input_hold.cpp
-  ui/process_wait.cpp
-  ui/window_services.cpp
+  ui/window_port.cpp
+  ui/toolkit_setup.cpp
   ui/status_bar.cpp
   ui/code_editor.cpp
   ui/code_editor_keys.cpp

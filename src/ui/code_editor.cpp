@@ -5,7 +5,6 @@
 
 #include <Qsci/qscicommandset.h>
 
-#include <QAccessible>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -38,24 +37,6 @@ constexpr unsigned long kMessageDwellMs = 500;
 // three times its memory and a long stop. A larger one loads as an opened
 // file does, and what was there before it is gone.
 constexpr std::size_t kLargestUndoableLoad = 16u << 20;
-
-// QScintilla's accessibility interface counts characters from the start of
-// the document on every edit and caret move, even with no screen reader: the
-// editor's own counts from the nearest line start, and only when asked.
-QAccessibleInterface* EditorAccessibleFactory(const QString& className, QObject* object) {
-  if (className == QLatin1String("csedit::CodeEditor") && object && object->isWidgetType()) {
-    return static_cast<CodeEditor*>(object)->NewAccessibleInterface();
-  }
-  return nullptr;
-}
-
-void InstallAccessibleFactoryOnce() {
-  static bool installed = false;
-  if (!installed) {
-    QAccessible::installFactory(EditorAccessibleFactory);
-    installed = true;
-  }
-}
 
 QString EditorFontFamily() {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
@@ -91,7 +72,6 @@ class ProgramEdit {
 }  // namespace
 
 CodeEditor::CodeEditor(QWidget* parent) : QsciScintilla(parent) {
-  InstallAccessibleFactoryOnce();
   nativeKeys_ = editor::NativeKeysOfPlatform(QGuiApplication::platformName().toStdString());
   ApplyBaseSettings();
   connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
@@ -290,9 +270,9 @@ void CodeEditor::BeginLoad(std::size_t sizeHint, LoadKind kind) {
   text_.BeginLoad(sizeHint);
 }
 
-void CodeEditor::AppendLoadChunk(const char* data, std::size_t size) {
+void CodeEditor::AppendLoadChunk(const char* data, std::size_t size, Progress& progress) {
   if (!undoableLoad_) {
-    text_.AppendLoad(data, size);
+    text_.AppendLoad(data, size, progress);
     return;
   }
   if (undoableLoad_->size() + size <= kLargestUndoableLoad) {
@@ -302,18 +282,20 @@ void CodeEditor::AppendLoadChunk(const char* data, std::size_t size) {
   // The file grew past the size it had: it loads as a fresh text after all.
   const std::string gathered = std::exchange(undoableLoad_, std::nullopt).value();
   text_.BeginLoad(gathered.size() + size);
-  text_.AppendLoad(gathered.data(), gathered.size());
-  text_.AppendLoad(data, size);
+  text_.AppendLoad(gathered.data(), gathered.size(), progress);
+  text_.AppendLoad(data, size, progress);
 }
 
-void CodeEditor::CommitLoad(bool hasLines) {
+void CodeEditor::CommitLoad(bool hasLines, Progress& progress) {
   if (undoableLoad_) {
     ReplaceAllText(std::exchange(undoableLoad_, std::nullopt).value());
   } else {
-    text_.CommitLoad([this] {
-      changes_.Drop();
-      ForgetLineState();
-    });
+    text_.CommitLoad(
+        [this] {
+          changes_.Drop();
+          ForgetLineState();
+        },
+        progress);
     ApplyDocumentSettings();
     view_.Send(SCI_SETUNDOCOLLECTION, 1);
     view_.Send(SCI_SETSAVEPOINT);
@@ -351,7 +333,8 @@ void CodeEditor::ReplaceAllText(std::string_view text) {
 // --- Whole text ---
 
 void CodeEditor::SetJoinedText(std::string_view joined, bool hasLines) {
-  LoadTransaction load(*this, joined.size());
+  NoProgress unwatched;
+  LoadTransaction load(*this, joined.size(), unwatched);
   load.Append(joined.data(), joined.size());
   load.Commit(hasLines);
 }

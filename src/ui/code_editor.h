@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/files/line_store.h"
+#include "core/files/editor_text.h"
 #include "ui/editor/bookmarks.h"
 #include "ui/editor/brackets.h"
 #include "ui/editor/caret_moves.h"
@@ -37,7 +37,7 @@ namespace csedit {
 
 class CppLexer;
 
-class CodeEditor : public QsciScintilla, public LineStore {
+class CodeEditor : public QsciScintilla, public EditorText {
   Q_OBJECT
 
  public:
@@ -64,8 +64,8 @@ class CodeEditor : public QsciScintilla, public LineStore {
   // then takes the old text's place as one undo step; any other load starts
   // a new undo history.
   void BeginLoad(std::size_t sizeHint, LoadKind kind) override;
-  void AppendLoadChunk(const char* data, std::size_t size) override;
-  void CommitLoad(bool hasLines) override;
+  void AppendLoadChunk(const char* data, std::size_t size, Progress& progress) override;
+  void CommitLoad(bool hasLines, Progress& progress) override;
   void AbandonLoad() override;
 
   // --- Whole text ---

@@ -2,17 +2,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a command does that can be seen from outside, noted in order: a log of
-// steps, the editor's lines that note their loads and saves, and a host that
-// notes what the window would show. For the commands' tests below the window.
+// steps, the editor's lines that note their loads and saves, and a window
+// that notes what it would show. For the commands' tests below the window.
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "core/files/line_store.h"
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "core/files/editor_text.h"
+#include "core/program/command_window.h"
 #include "core/program/platform_mode.h"
-#include "core/toolchain/build_host.h"
 #include "core/toolchain/scripts.h"
 #include "platform/working_directory.h"
 #include "support/memory_lines.h"
@@ -71,8 +78,8 @@ class StepLog {
 class RecordedLines : public MemoryLines {
  public:
   RecordedLines(std::string joined, StepLog& log) : MemoryLines(std::move(joined)), log_(log) {}
-  void CommitLoad(bool hasLines) override {
-    MemoryLines::CommitLoad(hasLines);
+  void CommitLoad(bool hasLines, csedit::Progress& progress) override {
+    MemoryLines::CommitLoad(hasLines, progress);
     log_.Note("load");
   }
   void MarkSaved() override {
@@ -84,13 +91,25 @@ class RecordedLines : public MemoryLines {
   StepLog& log_;
 };
 
-// What the window shows, noted.
-class RecordingHost : public csedit::BuildHost {
+// What the window shows, noted: the caption, the status text, the compiler
+// marks and the errors; the file dialogs are answered from `answers` (noted
+// as "dialog open" or "dialog save"); a wait for an outside program looks
+// every millisecond whether it still runs.
+class RecordingWindow : public csedit::CommandWindow {
  public:
-  RecordingHost(std::string joined, StepLog& log) : lines_(std::move(joined), log), log_(log) {}
-  csedit::LineStore& Lines() override { return lines_; }
+  RecordingWindow(std::string joined, StepLog& log) : lines_(std::move(joined), log), log_(log) {}
+
+  std::optional<std::string> ChooseFile(csedit::FileDialogKind kind) override {
+    log_.Note(kind == csedit::FileDialogKind::Open ? "dialog open" : "dialog save");
+    if (answers.empty()) return std::nullopt;
+    std::optional<std::string> answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  void ShowError(const std::string& message) override { log_.Note("error " + message); }
   void SetCaption(const std::string& caption) override { log_.Note("caption " + caption); }
   void SetStatusText(const std::string& text) override { log_.Note("status " + text); }
+  csedit::EditorText& Text() override { return lines_; }
   // "marks none", or "marks" and each message's place and severity.
   void ShowCompilerMessages(const std::vector<csedit::CompilerMessage>& messages) override {
     std::string step = messages.empty() ? "marks none" : "marks";
@@ -100,6 +119,13 @@ class RecordingHost : public csedit::BuildHost {
     }
     log_.Note(step);
   }
+  std::unique_ptr<csedit::Progress> StartLongWork() override { return std::make_unique<csedit::NoProgress>(); }
+  void WaitWhile(const std::function<bool()>& running) override {
+    while (running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+
+  RecordedLines& lines() { return lines_; }
+  std::deque<std::optional<std::string>> answers;  // nullopt: the dialog is cancelled
 
  private:
   RecordedLines lines_;

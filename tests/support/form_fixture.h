@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A real main window for a test, started on a program state of its own as
-// the program starts it, with errors recorded instead of shown and file
-// dialogs answered by the test.
+// the program starts it, through the window's own port, with errors recorded
+// instead of shown and file dialogs answered by the test.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -18,12 +18,24 @@
 #include "platform/working_directory.h"
 #include "ui/file_dialogs.h"
 #include "ui/main_window.h"
-#include "ui/window_services.h"
+#include "ui/window_port.h"
 
 namespace testsupport {
 
 // The window's title until a file is shown: the caption of its layout.
 inline const std::string kLayoutCaption = "Простой редактор C# файлов (Win7-10)";
+
+// The window's own port, with the errors it would show recorded.
+class RecordingPort final : public csedit::WindowPort {
+ public:
+  RecordingPort(csedit::MainWindow& window, const std::string& executable,
+                const csedit::FileDialog::Answerer& answerer, std::vector<std::string>& errors)
+      : WindowPort(window, executable, answerer), errors_(errors) {}
+  void ShowError(const std::string& message) override { errors_.push_back(message); }
+
+ private:
+  std::vector<std::string>& errors_;
+};
 
 class FormTest : public ::testing::Test {
  protected:
@@ -31,7 +43,7 @@ class FormTest : public ::testing::Test {
 
   void TearDown() override {
     state.reset();
-    services.reset();
+    port.reset();
     form.reset();
     platform::ChangeDirectory(startDirectory_);
   }
@@ -41,14 +53,12 @@ class FormTest : public ::testing::Test {
   csedit::MainWindow& Start(std::vector<std::string> arguments = {},
                             std::string executable = "/usr/local/bin/csedit") {
     form = std::make_unique<csedit::MainWindow>();
-    services = std::make_unique<csedit::WindowServices>(
-        *form, [this](const csedit::FileDialog& dialog) { return Answer(dialog); });
-    csedit::ProgramServices given = services->Services(executable);
-    given.showError = [this](const std::string& message) { errors.push_back(message); };
-    given.longWork.frame = longWorkFrame;
+    port = std::make_unique<RecordingPort>(
+        *form, executable, [this](const csedit::FileDialog& dialog) { return Answer(dialog); }, errors);
+    port->longWorkFrame = longWorkFrame;
     state = std::make_unique<csedit::ProgramState>(
-        csedit::ProgramArguments(std::move(executable), std::move(arguments)), std::move(given), mode);
-    form->Start(*state);
+        csedit::ProgramArguments(std::move(executable), std::move(arguments)), mode);
+    form->Start(*state, *port);
     return *form;
   }
 
@@ -58,7 +68,7 @@ class FormTest : public ::testing::Test {
   std::chrono::milliseconds longWorkFrame = csedit::kLongWorkFrame;
 
   std::unique_ptr<csedit::MainWindow> form;
-  std::unique_ptr<csedit::WindowServices> services;
+  std::unique_ptr<RecordingPort> port;
   std::unique_ptr<csedit::ProgramState> state;
   std::vector<std::string> errors;
   std::deque<std::optional<std::string>> answers;  // nullopt: the dialog is cancelled

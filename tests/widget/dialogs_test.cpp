@@ -253,7 +253,7 @@ TEST(RealErrorDialog, ShowsTitleTextAndOkReturns) {
     EXPECT_NE(box->button(QMessageBox::Abort), nullptr);
     box->button(QMessageBox::Ok)->click();
   });
-  csedit::ErrorDialogReporter("/usr/local/bin/csedit")("Unable to open file \"a.cs\"");
+  csedit::ShowErrorDialog("/usr/local/bin/csedit", "Unable to open file \"a.cs\"");
   EXPECT_EQ(text.toStdString(), csedit::ErrorDialogText("Unable to open file \"a.cs\""));
   EXPECT_EQ(title.toStdString(), "csedit");
   EXPECT_TRUE(okIsDefault);

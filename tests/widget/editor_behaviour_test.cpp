@@ -22,8 +22,12 @@
 #include "core/files/text_file.h"
 #include "support/temp_dir.h"
 #include "ui/editor/gutter.h"
+#include "core/program/progress.h"
 
 namespace {
+
+// The file operations here run unwatched: no window gets turns.
+csedit::NoProgress unwatched;
 
 using editortest::Marked;
 using editortest::SetMarked;
@@ -45,7 +49,7 @@ class EditorTest : public ::testing::Test {
   void Type(const char* text) { QTest::keyClicks(editor, QString::fromUtf8(text)); }
   std::string Save() {
     const std::string path = dir.file("saved.cs");
-    csedit::SaveEditorLines(*editor, path);
+    csedit::SaveEditorLines(*editor, path, unwatched);
     return testsupport::ReadBytes(path);
   }
   long Send(unsigned int msg, unsigned long w = 0, long l = 0) { return editor->SendScintilla(msg, w, l); }

@@ -15,8 +15,12 @@
 #include "core/files/text_file.h"
 #include "support/form_fixture.h"
 #include "support/temp_dir.h"
+#include "core/program/progress.h"
 
 namespace {
+
+// The file operations here run unwatched: no window gets turns.
+csedit::NoProgress unwatched;
 
 using Lines = std::vector<std::string>;
 
@@ -136,7 +140,7 @@ TEST_F(EditingTest, TemplateReplacesTheTextAndIsSavedByteForByte) {
   EXPECT_EQ(Text(), kTemplate);
   EXPECT_EQ(form->Caption(), caption);
   EXPECT_EQ(state->CurrentFileName(), file);
-  csedit::SaveEditorLines(*form->editor, file);
+  csedit::SaveEditorLines(*form->editor, file, unwatched);
   std::string expected;
   for (const auto& line : kTemplate) expected += line + "\r\n";
   EXPECT_EQ(testsupport::ReadBytes(file), expected);

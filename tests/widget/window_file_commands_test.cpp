@@ -37,12 +37,12 @@ class FileCommandsTest : public testsupport::FormTest {
 
 TEST_F(FileCommandsTest, DialogsHaveTheirTitlesFilterAndExtension) {
   Start();
-  EXPECT_EQ(services->dialogs.open.Title.toStdString(), "Open existing file");
-  EXPECT_EQ(services->dialogs.save.Title.toStdString(), "Save file as");
-  EXPECT_EQ(services->dialogs.open.Filter.toStdString(), "Файлы C# (*.cs)|*.cs");
-  EXPECT_EQ(services->dialogs.save.Filter, services->dialogs.open.Filter);
-  EXPECT_TRUE(services->dialogs.open.DefaultExt.isEmpty());
-  EXPECT_EQ(services->dialogs.save.DefaultExt.toStdString(), ".cs");
+  EXPECT_EQ(port->dialogs.open.Title.toStdString(), "Open existing file");
+  EXPECT_EQ(port->dialogs.save.Title.toStdString(), "Save file as");
+  EXPECT_EQ(port->dialogs.open.Filter.toStdString(), "Файлы C# (*.cs)|*.cs");
+  EXPECT_EQ(port->dialogs.save.Filter, port->dialogs.open.Filter);
+  EXPECT_TRUE(port->dialogs.open.DefaultExt.isEmpty());
+  EXPECT_EQ(port->dialogs.save.DefaultExt.toStdString(), ".cs");
 }
 
 TEST_F(FileCommandsTest, OpenConfirmedShowsTheFileAndEntersItsFolder) {

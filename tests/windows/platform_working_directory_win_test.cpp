@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/program/errors.h"
+#include "core/program/program_state.h"
 #include "core/program/working_folder.h"
 #include "platform/io_errors.h"
 #include "platform/utf16_win.h"
@@ -55,11 +56,17 @@ TEST_P(WorkingDirectoryError, NumberAndMessage) {
     EXPECT_EQ(number, c.number);
   }
   EXPECT_EQ(platform::InOutErrorMessage(number), c.message);
-  try {
-    csedit::EnterDirectory(path);
-    ADD_FAILURE() << "no error";
-  } catch (const csedit::EInOutError& e) {
-    EXPECT_STREQ(e.what(), c.message);
+  // A command that enters the folder of a file there ends with the message
+  // (an empty folder part is not entered at all).
+  if (!path.empty()) {
+    csedit::ProgramState state(csedit::ProgramArguments(), csedit::Mode::Win);
+    state.SetCurrentFileName(path + "\\Hello.cs");
+    try {
+      csedit::EnterFileFolder(state, csedit::FileFolder::DirectoryPart);
+      ADD_FAILURE() << "no error";
+    } catch (const csedit::EInOutError& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
   }
   EXPECT_EQ(platform::CurrentDirectory(), before);
 }

@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "core/program/errors.h"
-#include "core/files/long_work.h"
 #include "core/files/text_format.h"
 #include "platform/file_io.h"
 
@@ -41,7 +40,8 @@ constexpr std::size_t kWriteBlock = 256u << 10;
 class BackgroundWriter {
  public:
   // Whether a thread could be had; without one, nothing may be handed.
-  BackgroundWriter(platform::ReplacingOutputFile& file, std::size_t pieceSize) : file_(file) {
+  BackgroundWriter(platform::ReplacingOutputFile& file, std::size_t pieceSize, Progress& progress)
+      : file_(file), progress_(progress) {
     for (auto& piece : pieces_) piece.reset(new char[pieceSize]);
     try {
       thread_ = std::thread([this] { Run(); });
@@ -96,7 +96,7 @@ class BackgroundWriter {
     constexpr std::chrono::milliseconds kPoll{4};
     while (!changed_.wait_for(lock, kPoll, done)) {
       lock.unlock();
-      LongWork::GiveWindowItsTurn();
+      progress_.Step();
       lock.lock();
     }
   }
@@ -128,6 +128,7 @@ class BackgroundWriter {
   }
 
   platform::ReplacingOutputFile& file_;
+  Progress& progress_;
   std::array<std::unique_ptr<char[]>, kPieces> pieces_;
   std::array<std::size_t, kPieces> sizes_{};
   std::mutex mutex_;
@@ -143,37 +144,38 @@ class BackgroundWriter {
 
 // Writes a text of a piece or less, or any text when no thread can be had, on
 // the caller's thread.
-bool WriteAndCommitHere(CrLfEncoder& encoder, std::size_t room, platform::ReplacingOutputFile& file) {
+bool WriteAndCommitHere(CrLfEncoder& encoder, std::size_t room, platform::ReplacingOutputFile& file,
+                        Progress& progress) {
   std::unique_ptr<char[]> piece(new char[room]);
   while (const std::size_t size = encoder.Next(piece.get(), room)) {
     if (!file.Write(piece.get(), size)) return false;
-    LongWork::GiveWindowItsTurn();
+    progress.Step();
   }
   return file.Commit();
 }
 
 // Writes the lines' file form in large pieces and puts the file in place.
-bool WriteFileForm(LineStore& editor, platform::ReplacingOutputFile& file) {
+bool WriteFileForm(EditorText& editor, platform::ReplacingOutputFile& file, Progress& progress) {
   std::vector<int> trimLines = editor.EditedLines();
   const std::string_view joined = editor.JoinedBytes();
   CrLfEncoder encoder(joined, editor.HasLines(), std::move(trimLines));
   // Small texts need no large buffer: a CR for every byte is the most it grows.
   const std::size_t room = std::min(2 * joined.size() + CrLfEncoder::kMinRoom, kWriteBlock);
-  if (room < kWriteBlock) return WriteAndCommitHere(encoder, room, file);
-  BackgroundWriter writer(file, room);
-  if (!writer.Started()) return WriteAndCommitHere(encoder, room, file);
+  if (room < kWriteBlock) return WriteAndCommitHere(encoder, room, file, progress);
+  BackgroundWriter writer(file, room, progress);
+  if (!writer.Started()) return WriteAndCommitHere(encoder, room, file, progress);
   while (char* piece = writer.FreePiece()) {
     const std::size_t size = encoder.Next(piece, room);
     if (size == 0) return writer.Commit();
     writer.Hand(size);
-    LongWork::GiveWindowItsTurn();
+    progress.Step();
   }
   return false;  // a write failed
 }
 
 }  // namespace
 
-void LoadEditorLines(LineStore& editor, const std::string& fileName, LoadKind kind) {
+void LoadEditorLines(EditorText& editor, const std::string& fileName, Progress& progress, LoadKind kind) {
   platform::InputFile file;
   if (!file.Open(fileName)) throw EFOpenError(UnableToOpenMessage(fileName));
 
@@ -184,7 +186,7 @@ void LoadEditorLines(LineStore& editor, const std::string& fileName, LoadKind ki
   LineBreakNormalizer normalizer;
   std::string piece;
   piece.reserve(blockSize);
-  LoadTransaction load(editor, static_cast<std::size_t>(file.Size()), kind);
+  LoadTransaction load(editor, static_cast<std::size_t>(file.Size()), progress, kind);
   for (;;) {
     long long got = file.Read(block.get(), blockSize);
     if (got < 0) throw EReadError(StreamReadErrorMessage());
@@ -192,7 +194,7 @@ void LoadEditorLines(LineStore& editor, const std::string& fileName, LoadKind ki
     piece.clear();
     normalizer.Feed(block.get(), static_cast<std::size_t>(got), piece);
     load.Append(piece.data(), piece.size());
-    LongWork::GiveWindowItsTurn();
+    progress.Step();
   }
   piece.clear();
   bool hasLines = normalizer.Finish(piece);
@@ -200,10 +202,10 @@ void LoadEditorLines(LineStore& editor, const std::string& fileName, LoadKind ki
   load.Commit(hasLines);
 }
 
-void SaveEditorLines(LineStore& editor, const std::string& fileName) {
+void SaveEditorLines(EditorText& editor, const std::string& fileName, Progress& progress) {
   platform::ReplacingOutputFile file;
   if (!file.Create(fileName)) throw EFCreateError(UnableToCreateMessage(fileName));
-  if (!WriteFileForm(editor, file)) {
+  if (!WriteFileForm(editor, file, progress)) {
     file.Abort();
     throw EWriteError(StreamWriteErrorMessage());
   }

@@ -9,7 +9,6 @@
 #include <new>
 #include <utility>
 
-#include "core/files/long_work.h"
 #include "ui/editor/large_text/scintilla_loader.h"
 #include "ui/editor/sci_view.h"
 
@@ -24,7 +23,10 @@ namespace {
 // as many bytes of text and of styles: about 15 ms.
 constexpr std::size_t kPlaceholderChunk = 2u << 20;
 
-void GiveTurn() { LongWork::GiveWindowItsTurn(); }
+// The worker's waits tell the progress of the load.
+FillWorker::Turn TurnOf(Progress& progress) {
+  return [&progress] { progress.Step(); };
+}
 
 }  // namespace
 
@@ -52,13 +54,13 @@ void DocumentLoader::Begin(std::size_t bytes, int options) {
   worker_.Start(*loader, bytes);
 }
 
-bool DocumentLoader::Add(const char* data, std::size_t size) {
-  if (filling_.loader == nullptr || !worker_.Add(data, size, GiveTurn)) return false;
+bool DocumentLoader::Add(const char* data, std::size_t size, Progress& progress) {
+  if (filling_.loader == nullptr || !worker_.Add(data, size, TurnOf(progress))) return false;
   if (placeholderDue_ && size > 0) {
     placeholderDue_ = false;
-    const std::size_t placeholder = worker_.WaitForPlaceholder(GiveTurn);
+    const std::size_t placeholder = worker_.WaitForPlaceholder(TurnOf(progress));
     try {
-      DropPlaceholder(placeholder);
+      DropPlaceholder(placeholder, progress);
     } catch (...) {
       worker_.ResumeAfterPlaceholder();
       throw;
@@ -74,7 +76,7 @@ bool DocumentLoader::Add(const char* data, std::size_t size) {
 // deleting the whole text would free it). The window gets its turns between.
 // Nothing reports the deletions: the factory listens to nothing and the
 // loader's document collects no undo.
-void DocumentLoader::DropPlaceholder(std::size_t bytes) {
+void DocumentLoader::DropPlaceholder(std::size_t bytes, Progress& progress) {
   const SciView factory(Factory());
   while (bytes > 0 && filling_.loader != nullptr) {  // a turn may have dropped the load
     const std::size_t chunk = std::min(bytes, kPlaceholderChunk);
@@ -84,13 +86,13 @@ void DocumentLoader::DropPlaceholder(std::size_t bytes) {
                      static_cast<intptr_t>(chunk));
     factory.SendWide(B::SCI_SETDOCPOINTER, 0, 0);
     bytes -= chunk;
-    GiveTurn();
+    progress.Step();
   }
 }
 
-LoadedDocument DocumentLoader::Finish() {
+LoadedDocument DocumentLoader::Finish(Progress& progress) {
   LoadedDocument document = std::exchange(filling_, LoadedDocument{});
-  if (document.loader == nullptr || !worker_.Finish(GiveTurn)) throw std::bad_alloc();
+  if (document.loader == nullptr || !worker_.Finish(TurnOf(progress))) throw std::bad_alloc();
   return document;
 }
 

@@ -61,14 +61,14 @@ void LargeText::BeginLoad(std::size_t sizeHint) {
   loading_ = true;
 }
 
-void LargeText::AppendLoad(const char* data, std::size_t size) {
+void LargeText::AppendLoad(const char* data, std::size_t size, Progress& progress) {
   if (size == 0) return;
-  if (!parts_->loader.Add(data, size)) throw std::bad_alloc();
+  if (!parts_->loader.Add(data, size, progress)) throw std::bad_alloc();
   parts_->loadingCheckpoints.Append(data, size);
 }
 
-void LargeText::CommitLoad(const std::function<void()>& forgetOld) {
-  const LoadedDocument loaded = parts_->loader.Finish();
+void LargeText::CommitLoad(const std::function<void()>& forgetOld, Progress& progress) {
+  const LoadedDocument loaded = parts_->loader.Finish(progress);
   // The old document leaves the view for an empty one, where what belongs to
   // the old text (marks, bookmarks, colouring) is dropped at no cost; the
   // worker frees the old text when the loader made it.

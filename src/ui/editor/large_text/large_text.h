@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/program/progress.h"
 #include "ui/editor/large_text/spans.h"
 
 namespace csedit::editor {
@@ -31,16 +32,17 @@ class LargeText {
   // The view goes on showing its own text, untouched, until the load is
   // committed. Each step throws std::bad_alloc when memory runs out (a
   // commit, when a piece did not fit); the load is then of no use, and
-  // abandoning it leaves everything as it was.
+  // abandoning it leaves everything as it was. The steps that wait for the
+  // loading thread tell the progress meanwhile.
   // Starts a load with room for about `sizeHint` bytes and typing after them.
   void BeginLoad(std::size_t sizeHint);
-  void AppendLoad(const char* data, std::size_t size);
+  void AppendLoad(const char* data, std::size_t size, Progress& progress);
   // Shows the loaded text in the view in place of the old one, from its
   // start. `forgetOld` runs while the view shows no text: what belonged to
   // the old one (marks, bookmarks, the caret's line) goes there at no cost.
   // Scintilla keeps some settings with the text (code page, line ends, tabs,
   // the lexer): the new text needs them again.
-  void CommitLoad(const std::function<void()>& forgetOld);
+  void CommitLoad(const std::function<void()>& forgetOld, Progress& progress);
   void AbandonLoad();
   // From the load's start until it is committed or abandoned: the view's
   // text changes then only by the load.
