@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/program/program_state.h"
-#include "platform/working_directory.h"
+#include "support/working_folder.h"
 #include "ui/file_dialogs.h"
 #include "ui/main_window.h"
 #include "ui/window_port.h"
@@ -39,13 +39,10 @@ class RecordingPort final : public csedit::WindowPort {
 
 class FormTest : public ::testing::Test {
  protected:
-  void SetUp() override { startDirectory_ = platform::CurrentDirectory(); }
-
   void TearDown() override {
     state.reset();
     port.reset();
     form.reset();
-    platform::ChangeDirectory(startDirectory_);
   }
 
   // Starts the window as the program would with these arguments, in the
@@ -73,7 +70,7 @@ class FormTest : public ::testing::Test {
   std::vector<std::string> errors;
   std::deque<std::optional<std::string>> answers;  // nullopt: the dialog is cancelled
   std::vector<std::string> dialogTitles;
-  std::string startDirectory_;
+  WorkingFolderGuard workingFolder_;
 
  private:
   std::optional<std::string> Answer(const csedit::FileDialog& dialog) {

@@ -5,7 +5,7 @@
 
 #include "core/program/error_report.h"
 #include "core/program/errors.h"
-#include "support/command_steps.h"
+#include "support/recording_window.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "core/toolchain/process_runner.h"
 #include "platform/process.h"
 #include "platform/working_directory.h"
-#include "support/command_steps.h"
+#include "support/recording_window.h"
 #include "support/environment.h"
 #include "support/process_wait.h"
 

@@ -16,6 +16,7 @@
 #include "platform/utf16_win.h"
 #include "platform/working_directory.h"
 #include "support/windows_files.h"
+#include "support/working_folder.h"
 
 namespace {
 
@@ -24,13 +25,10 @@ using testsupport::WindowsTempDir;
 // Enters a test's folder and goes back to where the program was.
 class InFolder {
  public:
-  explicit InFolder(const std::string& folder) : previous_(platform::CurrentDirectory()) {
-    EXPECT_EQ(platform::ChangeDirectory(folder), 0) << folder;
-  }
-  ~InFolder() { platform::ChangeDirectory(previous_); }
+  explicit InFolder(const std::string& folder) { EXPECT_EQ(platform::ChangeDirectory(folder), 0) << folder; }
 
  private:
-  std::string previous_;
+  testsupport::WorkingFolderGuard back_;
 };
 
 struct DirectoryError {
