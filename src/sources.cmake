@@ -69,7 +69,7 @@ set(CSEDIT_CORE
 # The loading worker of the editor: plain C++ built without Qt, so that the
 # thread it runs cannot reach a widget or any other QObject.
 set(CSEDIT_UI_WORKER
-  ui/editor/large_text/fill_worker.cpp)
+  ui/editor/document/fill_worker.cpp)
 
 # The widgets: the main window, the editor on QScintilla, the completion popup,
 # the dialogs and the waiting for outside programs.
@@ -96,13 +96,13 @@ set(CSEDIT_UI
   ui/editor/edit_commands.cpp
   ui/editor/editor_accessible.cpp
   ui/editor/gutter.cpp
-  ui/editor/sci_view.cpp
+  ui/editor/sci_channel.cpp
   ui/editor/word_markup.cpp
   ui/editor/compiler_marks.cpp
-  ui/editor/large_text/bounded_styling.cpp
-  ui/editor/large_text/document_loader.cpp
-  ui/editor/large_text/large_text.cpp
-  ui/editor/large_text/spans.cpp
+  ui/editor/document/bounded_styling.cpp
+  ui/editor/document/document_loader.cpp
+  ui/editor/document/shown_document.cpp
+  ui/editor/document/spans.cpp
   ui/completion/completion_popup.cpp
   ui/completion/editor_caret.cpp
   ui/completion/template_completion.cpp

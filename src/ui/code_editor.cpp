@@ -49,7 +49,7 @@ QString EditorFontFamily() {
   return QStringLiteral("Liberation Mono");
 }
 
-void SetStyleFont(const editor::SciView& view, int style, const QFont& font, bool bold) {
+void SetStyleFont(editor::SciChannel& view, int style, const QFont& font, bool bold) {
   const QByteArray family = font.family().toUtf8();
   view.SendText(B::SCI_STYLESETFONT, style, family.constData());
   view.Send(B::SCI_STYLESETSIZEFRACTIONAL, style, static_cast<long>(font.pointSizeF() * static_cast<int>(B::SC_FONT_SIZE_MULTIPLIER)));
@@ -236,7 +236,7 @@ void CodeEditor::LinesAdd(const std::string& line) {
 
 void CodeEditor::LinesInsert(int index, const std::string& line) {
   int count = LinesCount();
-  if (index < 0 || index > count) throw EStringListError(InvalidStringListIndexMessage(index));
+  if (index < 0 || index > count) throw ELineIndexError(InvalidLineIndexMessage(index));
   if (index == count) {
     LinesAdd(line);
     return;
@@ -377,10 +377,10 @@ void CodeEditor::GutterMarksChanged(int first, int last) {
   // that waits to be painted, so a gutter as high as the window would make
   // the text of every line on screen be painted again with the key's line.
   const int height = viewport()->height();
-  const int lineHeight = static_cast<int>(view_.Send(SCI_TEXTHEIGHT, 0));
+  const int lineHeight = static_cast<int>(view_.Ask(SCI_TEXTHEIGHT, 0));
   const int lastLine = view_.LineCount() - 1;
   auto top = [this, lastLine](int line) {
-    return static_cast<int>(view_.Send(SCI_POINTYFROMPOSITION, 0, view_.LineStart(std::min(line, lastLine))));
+    return static_cast<int>(view_.Ask(SCI_POINTYFROMPOSITION, 0, view_.LineStart(std::min(line, lastLine))));
   };
   const int from = std::max(0, top(first));
   const int to = last == editor::kToTheEnd ? height : std::min(height, top(last) + lineHeight);
@@ -463,7 +463,7 @@ void CodeEditor::CheckCaretLine() {
 void CodeEditor::TrimTrailingBlanks(int line) {
   // While something can be redone the text stays as the undo left it: a
   // trim would be a new edit, and take the redo away.
-  if (!changes_.IsEdited(line) || view_.Send(SCI_CANREDO)) return;
+  if (!changes_.IsEdited(line) || view_.Ask(SCI_CANREDO)) return;
   const long start = view_.LineStart(line);
   const long end = view_.LineEnd(line);
   long keep = end;
@@ -483,7 +483,7 @@ void CodeEditor::TrimTrailingBlanks(int line) {
 void CodeEditor::UndoWithTrims() {
   // Trims first, then the edit before them.
   do {
-    if (!view_.Send(SCI_CANUNDO)) return;
+    if (!view_.Ask(SCI_CANUNDO)) return;
     view_.Send(SCI_UNDO);
     FlushChangeMarks();
   } while (changes_.AtTrim());
@@ -492,7 +492,7 @@ void CodeEditor::UndoWithTrims() {
 void CodeEditor::RedoWithTrims() {
   // The edit, then the trims that follow it.
   do {
-    if (!view_.Send(SCI_CANREDO)) return;
+    if (!view_.Ask(SCI_CANREDO)) return;
     view_.Send(SCI_REDO);
     FlushChangeMarks();
   } while (changes_.AtTrim());

@@ -6,7 +6,7 @@
 // table, smart tabs, auto-indent, gutter and C/C++ colouring. Change tracking,
 // bookmarks, caret moves and colouring are parts of their own (ui/editor/);
 // loading a text of any size and colouring what is shown of it are behind
-// one door (ui/editor/large_text/).
+// one door (ui/editor/document/).
 #include <Qsci/qsciscintilla.h>
 
 #include <cstddef>
@@ -28,8 +28,8 @@
 #include "ui/editor/gutter.h"
 #include "core/editing/key_table.h"
 #include "core/editing/line_tracker.h"
-#include "ui/editor/large_text/large_text.h"
-#include "ui/editor/sci_view.h"
+#include "ui/editor/document/shown_document.h"
+#include "ui/editor/sci_channel.h"
 #include "core/editing/virtual_keys.h"
 #include "ui/editor/word_markup.h"
 
@@ -55,7 +55,7 @@ class CodeEditor : public QsciScintilla, public EditorText {
   // their trailing blanks until the user edits them.
   void LinesAdd(const std::string& line);
   // Inserts before the line at index; index == count appends. Any other index
-  // raises EStringListError "Invalid stringlist index N".
+  // raises ELineIndexError "Invalid stringlist index N".
   void LinesInsert(int index, const std::string& line);
 
   // --- Loading in one update: lines joined by '\n', no break after the last ---
@@ -199,14 +199,14 @@ class CodeEditor : public QsciScintilla, public EditorText {
   void ReplaceAllText(std::string_view text);
   void FitLineNumbers();
 
-  editor::SciView view_{*this};
+  editor::SciChannel view_{*this};
   editor::CaretMover mover_{view_};
   editor::ChangeTracker changes_{view_, FollowLines(), [this](int first, int last) { GutterMarksChanged(first, last); }};
   editor::Bookmarks bookmarks_{view_, [this](int first, int last) { GutterMarksChanged(first, last); }};
   editor::BookmarkImages bookmarkImages_;
   editor::WordMarkup markup_{view_};
   editor::CompilerMarks compilerMarks_{view_};
-  editor::LargeText text_{view_};
+  editor::ShownDocument text_{view_};
   editor::Utf16Offsets readerOffsets_{view_};
   editor::AccessibleReports readerReports_{*this, view_, readerOffsets_};
   editor::ExactCopy exactCopy_;

@@ -177,7 +177,7 @@ void CodeEditor::TypeCharacter(const QKeyEvent& e) {
 bool CodeEditor::TypeAtLoneCaret(const QString& text) {
   const editor::SelPos caret = view_.Caret();
   const bool lone = !isReadOnly() && !overwriteMode() && view_.SelectionEmpty() && !view_.IsRectangular() &&
-                    caret.vs == 0 && view_.Send(SCI_GETSELECTIONS) == 1;
+                    caret.vs == 0 && view_.Ask(SCI_GETSELECTIONS) == 1;
   if (!lone) return false;
   // As Scintilla types a character there, but with the line coloured before
   // the caret is brought into view: Scintilla lays the caret's line out to
@@ -185,7 +185,7 @@ bool CodeEditor::TypeAtLoneCaret(const QString& text) {
   // more to paint it in its colour. Laying out a line of 100 KB takes longer
   // than a frame.
   const QByteArray bytes = text.toUtf8();
-  const long styledEnd = view_.Send(SCI_GETENDSTYLED);
+  const long styledEnd = view_.Ask(SCI_GETENDSTYLED);
   view_.SendText(SCI_ADDTEXT, static_cast<uintptr_t>(bytes.size()), bytes.constData());
   text_.ColourTyped(caret.pos, bytes.size(), styledEnd);
   view_.ScrollToCaret();

@@ -8,7 +8,7 @@
 #include "core/editing/font_size.h"
 #include "ui/completion/template_completion.h"
 #include "ui/completion/word_completion.h"
-#include "ui/editor/sci_view.h"
+#include "ui/editor/sci_channel.h"
 #include "core/completion/word_list.h"
 #include "ui/main_window.h"
 
@@ -49,7 +49,7 @@ void MainWindow::UndoEdit() { editor->undo(); }
 void MainWindow::RedoEdit() { editor->redo(); }
 
 void MainWindow::InsertConsolePause() {
-  editor::SciView view(*editor);
+  editor::SciChannel view(*editor);
   editor::UndoStep step(view);
   const int below = editor->CaretLine();
   editor->LinesInsert(below, std::string(kPauseCommentLine));
@@ -58,7 +58,7 @@ void MainWindow::InsertConsolePause() {
 
 void MainWindow::InsertConsoleTemplate() {
   // One undo step takes the whole replacement back.
-  editor::SciView view(*editor);
+  editor::SciChannel view(*editor);
   editor::UndoStep step(view);
   editor->LinesClear();
   for (std::string_view line : kConsoleProgramTemplate) editor->LinesAdd(std::string(line));

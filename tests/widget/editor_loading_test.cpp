@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "core/files/editor_text.h"
-#include "ui/editor/large_text/fill_worker.h"
-#include "ui/editor/large_text/scintilla_loader.h"
-#include "ui/editor/sci_view.h"
+#include "ui/editor/document/fill_worker.h"
+#include "ui/editor/document/scintilla_loader.h"
+#include "ui/editor/sci_channel.h"
 #include "ui/code_editor.h"
 #include "core/program/progress.h"
 
@@ -36,7 +36,7 @@ using Lines = std::vector<std::string>;
 // the wrong place would be another method here.
 TEST(ScintillaLoader, TheDeclaredLoaderFillsADocument) {
   B view;
-  const csedit::editor::SciView sci(view);
+  csedit::editor::SciChannel sci(view);
   auto* loader = reinterpret_cast<ILoader*>(sci.SendWide(B::SCI_CREATELOADER, 0, 0));
   ASSERT_NE(loader, nullptr);
   for (const char* piece : {"first line\n", "second ", "line"}) {

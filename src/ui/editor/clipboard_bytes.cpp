@@ -44,11 +44,11 @@ std::optional<QByteArray> ExactBytes(const QMimeData& data) {
   return data.data(kExactBytesFormat);
 }
 
-std::string SelectedBytes(const SciView& view) {
+std::string SelectedBytes(const SciChannel& view) {
   std::vector<std::pair<long, long>> ranges;
-  const long count = view.Send(B::SCI_GETSELECTIONS);
+  const long count = view.Ask(B::SCI_GETSELECTIONS);
   for (long i = 0; i < count; ++i) {
-    ranges.emplace_back(view.Send(B::SCI_GETSELECTIONNSTART, i), view.Send(B::SCI_GETSELECTIONNEND, i));
+    ranges.emplace_back(view.Ask(B::SCI_GETSELECTIONNSTART, i), view.Ask(B::SCI_GETSELECTIONNEND, i));
   }
   const bool rectangular = view.IsRectangular();
   if (rectangular) std::sort(ranges.begin(), ranges.end());
@@ -82,7 +82,7 @@ void NulPaste::Inserted(long position, long length) {
   inserted_.emplace_back(position, length);
 }
 
-bool NulPaste::Restore(const SciView& view) const {
+bool NulPaste::Restore(SciChannel& view) const {
   if (!standIn_) return false;
   for (const auto& [start, size] : inserted_) {
     const std::string text = view.Text(start, start + size);

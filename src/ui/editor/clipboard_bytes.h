@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/editor/sci_view.h"
+#include "ui/editor/sci_channel.h"
 
 class QMimeData;
 
@@ -31,7 +31,7 @@ std::optional<QByteArray> ExactBytes(const QMimeData& data);
 
 // The selected bytes as Scintilla copies them: a stream selection's text, or
 // the rows of a column block in order, each followed by a line break.
-std::string SelectedBytes(const SciView& view);
+std::string SelectedBytes(const SciChannel& view);
 
 // The bytes of a copy, kept while Scintilla copies them with blanks for NUL
 // bytes: the clipboard then gets these as the exact bytes.
@@ -60,7 +60,7 @@ class NulPaste {
   void Inserted(long position, long length);
   // After the paste: puts the NUL bytes back (in the paste's undo step);
   // false when there was none.
-  bool Restore(const SciView& view) const;
+  bool Restore(SciChannel& view) const;
 
  private:
   std::optional<char> standIn_;

@@ -3,14 +3,14 @@
 // Loading on the window's side: the new document made, the worker fed, what
 // stood for the room deleted, the finished document given its table of line
 // marks.
-#include "ui/editor/large_text/document_loader.h"
+#include "ui/editor/document/document_loader.h"
 
 #include <algorithm>
 #include <new>
 #include <utility>
 
-#include "ui/editor/large_text/scintilla_loader.h"
-#include "ui/editor/sci_view.h"
+#include "ui/editor/document/scintilla_loader.h"
+#include "ui/editor/sci_channel.h"
 
 namespace csedit::editor {
 
@@ -38,7 +38,7 @@ QsciScintillaBase& DocumentLoader::Factory() {
   if (!factory_) {
     factory_ = std::make_unique<QsciScintillaBase>();
     // The factory reports nothing: nobody listens to it.
-    SciView(*factory_).Send(B::SCI_SETMODEVENTMASK, 0);
+    SciChannel(*factory_).Send(B::SCI_SETMODEVENTMASK, 0);
   }
   return *factory_;
 }
@@ -47,7 +47,7 @@ void DocumentLoader::Begin(std::size_t bytes, int options) {
   Abandon();
   // Made empty: Scintilla zero-fills the room of the text and of its styles
   // (about a second for a gigabyte), which the worker does instead.
-  auto* loader = reinterpret_cast<ILoader*>(SciView(Factory()).SendWide(B::SCI_CREATELOADER, 0, options));
+  auto* loader = reinterpret_cast<ILoader*>(SciChannel(Factory()).SendWide(B::SCI_CREATELOADER, 0, options));
   if (loader == nullptr) throw std::bad_alloc();
   filling_ = {reinterpret_cast<DocumentHandle>(loader->ConvertToDocument()), loader};
   placeholderDue_ = bytes > 0;
@@ -77,7 +77,7 @@ bool DocumentLoader::Add(const char* data, std::size_t size, Progress& progress)
 // Nothing reports the deletions: the factory listens to nothing and the
 // loader's document collects no undo.
 void DocumentLoader::DropPlaceholder(std::size_t bytes, Progress& progress) {
-  const SciView factory(Factory());
+  SciChannel factory(Factory());
   while (bytes > 0 && filling_.loader != nullptr) {  // a turn may have dropped the load
     const std::size_t chunk = std::min(bytes, kPlaceholderChunk);
     factory.SendWide(B::SCI_SETDOCPOINTER, 0, filling_.handle);

@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "core/program/progress.h"
-#include "ui/editor/large_text/fill_worker.h"
+#include "ui/editor/document/fill_worker.h"
 
 class ILoader;  // scintilla_loader.h
 

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 csedit developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The editor's text of any size, behind one door: a load of new text is
-// made beside the text shown and shown only when complete (all or nothing),
+// The document the editor shows, of any size, behind one door: a load of new
+// text is made beside the text shown and shown only when complete (all or nothing),
 // and colouring covers what is about to be shown without colouring all the
 // text before it. How is this folder's own affair: Scintilla's documents and
 // loader, the worker thread that fills them, the hidden views, the lexer's
@@ -13,20 +13,20 @@
 #include <vector>
 
 #include "core/program/progress.h"
-#include "ui/editor/large_text/spans.h"
+#include "ui/editor/document/spans.h"
 
 namespace csedit::editor {
 
-class SciView;
+class SciChannel;
 
-class LargeText {
+class ShownDocument {
  public:
   // The view whose text this is; it must outlive the door.
-  explicit LargeText(const SciView& view);
+  explicit ShownDocument(SciChannel& view);
   // Drops a load under way and lets go of the text it showed.
-  ~LargeText();
-  LargeText(const LargeText&) = delete;
-  LargeText& operator=(const LargeText&) = delete;
+  ~ShownDocument();
+  ShownDocument(const ShownDocument&) = delete;
+  ShownDocument& operator=(const ShownDocument&) = delete;
 
   // --- Loading: the bytes of a text, all or nothing ---
   // The view goes on showing its own text, untouched, until the load is
@@ -69,7 +69,7 @@ class LargeText {
  private:
   struct Parts;  // the loader, the shown document, the colouring
 
-  const SciView& view_;
+  SciChannel& view_;
   std::unique_ptr<Parts> parts_;
   bool loading_ = false;
 };
