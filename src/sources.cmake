@@ -86,6 +86,7 @@ set(CSEDIT_UI
   ui/code_editor_keys.cpp
   ui/main_window.cpp
   ui/main_window_editing.cpp
+  ui/editor/blank_trimming.cpp
   ui/editor/bookmarks.cpp
   ui/editor/brackets.cpp
   ui/editor/caret_moves.cpp
@@ -97,6 +98,8 @@ set(CSEDIT_UI
   ui/editor/editor_accessible.cpp
   ui/editor/gutter.cpp
   ui/editor/sci_channel.cpp
+  ui/editor/text_load.cpp
+  ui/editor/typing_run.cpp
   ui/editor/word_markup.cpp
   ui/editor/compiler_marks.cpp
   ui/editor/document/bounded_styling.cpp

@@ -96,4 +96,43 @@ bool NulPaste::Restore(SciChannel& view) const {
   return true;
 }
 
+void ExactClipboard::CopySelection(unsigned int message) {
+  if (channel_.SelectionEmpty()) return;
+  exactCopy_.Begin(SelectedBytes(channel_));
+  channel_.Send(message);
+  exactCopy_.End();
+}
+
+void ExactClipboard::CopyBytes(const std::string& bytes) {
+  exactCopy_.Begin(bytes);
+  channel_.SendText(B::SCI_COPYTEXT, bytes.size(), bytes.c_str());
+  exactCopy_.End();
+}
+
+void ExactClipboard::Paste(const std::function<void()>& paste) {
+  // The paste and the NUL bytes put back are one undo step.
+  UndoStep step(channel_);
+  nulPaste_.emplace();
+  paste();
+  const NulPaste made = std::move(*nulPaste_);
+  nulPaste_.reset();
+  const SelPos anchor = channel_.Anchor();
+  const SelPos caret = channel_.Caret();
+  if (made.Restore(channel_)) channel_.SetStream(anchor, caret);
+}
+
+void ExactClipboard::Inserting(long position, long length) {
+  if (nulPaste_) nulPaste_->Inserted(position, length);
+}
+
+void ExactClipboard::AddExactBytesTo(QMimeData& data, const QByteArray& copied) const {
+  // A copy names its bytes; the primary selection and a drag are of the selection.
+  AddExactBytes(data, exactCopy_.ExactFor(copied, [this] { return SelectedBytes(channel_); }));
+}
+
+QByteArray ExactClipboard::PastedBytes(const QMimeData& source, QByteArray plain) const {
+  if (std::optional<QByteArray> exact = ExactBytes(source)) plain = *exact;
+  return nulPaste_ ? nulPaste_->Prepare(plain) : plain;
+}
+
 }  // namespace csedit::editor
