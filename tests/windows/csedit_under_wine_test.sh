@@ -73,7 +73,7 @@ make_prefix_or_fail "$limit_prefix" "$work/wine.log"
 
 if [ -z "$stand_in" ]; then
   stand_in="$work/fake_csc.exe"
-  x86_64-w64-mingw32-g++ -std=c++20 -O2 -static -s -o "$stand_in" "$here/fake_csc.cpp" ||
+  x86_64-w64-mingw32-g++ -std=c++20 -O2 -static -s -I "$root/src" -o "$stand_in" "$here/fake_csc.cpp" ||
     fail "the stand-in compiler did not build"
 fi
 mkdir -p "$compiler_folder"
