@@ -16,35 +16,21 @@
 # default ~/.cache/csedit/wine-prefix), made on the first run.
 set -uo pipefail
 
-folder="$(realpath "${1:?usage: $0 DEPLOYED-FOLDER [SCREENSHOT.png]}")"
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/windows/wine_common.sh"
+use_deployed_folder "${1:?usage: $0 DEPLOYED-FOLDER [SCREENSHOT.png]}"
 screenshot="${2:+$(realpath -m "$2")}"
-limit_server=20   # seconds for the X server to come
-limit_prefix=180  # seconds for Wine to make a new prefix
-limit_window=90   # seconds for the window to come (Wine starts slowly on a busy machine)
 dpi="${CSEDIT_WINE_DPI:-96}"
 
-[ -f "$folder/csedit.exe" ] || { echo "FAIL: no csedit.exe in $folder"; exit 2; }
-for tool in wine wineserver Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool not found"; exit 2; }
-done
-
-source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/test-common.sh"
-use_wine "$(default_wine_prefix)"
-
-work="$(mktemp -d)"
 program=""
-at_exit rm -rf "$work"
-at_exit stop_wine
+fail_details() { [ -s "$work/wine.log" ] && tail -n 20 "$work/wine.log"; }
+
+# An X server of its own, whatever display the caller has.
+unset DISPLAY
+[ -f "$WINEPREFIX/system.reg" ] || echo "making the Wine prefix $WINEPREFIX"
+open_wine_test wine.log Xvfb xdotool
 put_back_dpi() { [ "$dpi" = 96 ] || set_wine_dpi 96; }
 at_exit put_back_dpi
 at_exit kill_named program
-fail_details() { [ -s "$work/wine.log" ] && tail -n 20 "$work/wine.log"; }
-
-start_x_server "$work" "$limit_server"
-
-[ -f "$WINEPREFIX/system.reg" ] || echo "making the Wine prefix $WINEPREFIX"
-make_wine_prefix "$limit_prefix" "$work/wine.log" || fail "no Wine prefix (see above)"
 set_wine_dpi "$dpi" || fail "could not set $dpi dots per inch"
 
 # The file the program is started with, typed as a relative name in its folder.
@@ -65,12 +51,12 @@ done
 [ -n "$window" ] || fail "no window titled Hello.cs within $limit_window s (windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|'))"
 title=$(xdotool getwindowname "$window")
 [ "$title" = "Hello.cs" ] || fail "the window's title is \"$title\", not \"Hello.cs\""
-echo "ok: csedit.exe Hello.cs shows the window \"$title\""
+ok "csedit.exe Hello.cs shows the window \"$title\""
 
 if [ -n "$screenshot" ]; then
   # The toolbar pictures and the editor paint a moment after the window maps.
   sleep 3
   mkdir -p "$(dirname "$screenshot")"
   import -window root "$screenshot" || fail "import could not take the screenshot"
-  echo "ok: screenshot in $screenshot"
+  ok "screenshot in $screenshot"
 fi

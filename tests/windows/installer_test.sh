@@ -30,35 +30,23 @@ set -uo pipefail
 setup="$(realpath "$1")"
 folder="$(realpath "$2")"
 driver="$(realpath "$3")"
-limit_server=20   # seconds for the X server
-limit_prefix=180  # seconds for Wine to make a new prefix
+source "$(dirname "${BASH_SOURCE[0]}")/wine_common.sh"
 limit_step=120    # seconds for an installation or an uninstallation
 limit_page=60     # seconds for an installer page or message to come
 
-for tool in wine wineserver winepath xdotool; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool not found"; exit 2; }
-done
-[ -f "$setup" ] || { echo "FAIL: no installer $setup"; exit 2; }
-[ -f "$driver" ] || { echo "FAIL: no dialog driver $driver"; exit 2; }
+[ -f "$setup" ] || cannot_run "no installer $setup"
+[ -f "$driver" ] || cannot_run "no dialog driver $driver"
 
-source "$(dirname "${BASH_SOURCE[0]}")/wine_common.sh"
-unset WAYLAND_DISPLAY
-
-work="$(mktemp -d)"
 setup_process=""
 compiler="$WINEPREFIX/drive_c/windows/Microsoft.NET/Framework64/v4.0.30319/csc.exe"
-at_exit rm -rf "$work"
+
+open_wine_test wineboot.log winepath xdotool
 put_back_compiler() {
   rm -f "$compiler"
   [ -f "$work/csc.exe.before" ] && mv "$work/csc.exe.before" "$compiler"
 }
 at_exit put_back_compiler
-at_exit stop_wine
 at_exit kill_named setup_process
-ok() { echo "ok: $*"; }
-
-x_server_unless_given "$work" "$limit_server"
-make_prefix_or_fail "$limit_prefix" "$work/wineboot.log"
 
 # A Windows 7 without .NET Framework 4: no compiler where the program calls it.
 [ -f "$compiler" ] && mv "$compiler" "$work/csc.exe.before"
