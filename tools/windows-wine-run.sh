@@ -41,14 +41,15 @@ cd "$work"
 wine explorer /desktop=csedit,1024x768 "$folder/csedit.exe" Hello.cs >"$work/wine.log" 2>&1 &
 program=$!
 
+# Whether the window has come (in $window); the run fails when csedit.exe ends first.
 window=""
-for _ in $(seq $((limit_window * 10))); do
+has_window() {
   window=$(xdotool search --onlyvisible --name '^Hello\.cs$' 2>/dev/null | head -n1)
-  [ -n "$window" ] && break
+  [ -n "$window" ] && return 0
   kill -0 "$program" 2>/dev/null || fail "csedit.exe ended before its window came"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window titled Hello.cs within $limit_window s (windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|'))"
+  return 1
+}
+poll "$limit_window" has_window || fail "no window titled Hello.cs within $limit_window s (windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|'))"
 title=$(xdotool getwindowname "$window")
 [ "$title" = "Hello.cs" ] || fail "the window's title is \"$title\", not \"Hello.cs\""
 ok "csedit.exe Hello.cs shows the window \"$title\""

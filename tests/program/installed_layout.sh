@@ -41,10 +41,11 @@ QT_QPA_PLATFORM=offscreen strace -f -qq -e trace=openat -o "$work/trace" "$link"
 started=$!
 word_list_read() { grep -qF "\"$program_folder/key_c#.ini\", O_RDONLY" "$work/trace" 2>/dev/null &&
   ! grep -F "\"$program_folder/key_c#.ini\"" "$work/trace" | grep ' = -1 ' >/dev/null; }
-for _ in $(seq $((limit * 10))); do
-  word_list_read && break
+# The test fails at once when the program ends before it has read it.
+word_list_read_while_running() {
+  word_list_read && return 0
   kill -0 "$started" 2>/dev/null || fail "the program ended before it read its word list: $(cat "$work/program.log")"
-  sleep 0.1
-done
-word_list_read || fail "the program started through /usr/bin/csedit did not open /usr/lib/csedit/key_c#.ini within $limit s"
+  return 1
+}
+poll "$limit" word_list_read_while_running || fail "the program started through /usr/bin/csedit did not open /usr/lib/csedit/key_c#.ini within $limit s"
 echo "ok: started through /usr/bin/csedit, the program read /usr/lib/csedit/key_c#.ini"

@@ -107,9 +107,7 @@ button_point() {
 # waits until no window but those of the start has been seen for a second.
 visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | sort; }
 only_first_windows() { [ "$(visible_windows)" = "$first_windows" ]; }
-only_first_windows_for_a_second() {
-  for _ in $(seq 10); do only_first_windows || return 1; sleep 0.1; done
-}
+only_first_windows_for_a_second() { holds 1 only_first_windows; }
 # The middle of the text button reencodeButton, from the window's layout (its place
 # there is in the panel's own coordinates, frame included).
 text_button_point() {
@@ -294,9 +292,8 @@ rm -f "$ran_file" "$record"
 click compileThenRunButton
 wait_for "$limit_step" "the failing compile of compileThenRunButton" test -s "$record"
 compiler_console() { xdotool search --onlyvisible --name 'cmd\.exe$' 2>/dev/null | head -n1; }
-console_stays_for_a_second() {
-  for _ in $(seq 10); do [ -n "$(compiler_console)" ] || return 1; sleep 0.1; done
-}
+has_compiler_console() { [ -n "$(compiler_console)" ]; }
+console_stays_for_a_second() { holds 1 has_compiler_console; }
 wait_for "$limit_step" "the compiler's console kept open after the failure" console_stays_for_a_second
 xdotool windowfocus "$(compiler_console)" 2>/dev/null
 xdotool key space

@@ -162,17 +162,20 @@ remove_leftovers() {
 
 visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | sort; }
 
-# /S shows nothing: no window may come while the installer runs.
+# /S shows nothing: no window may come while the installer runs (the
+# windows $before it started).
+setup_ended_showing_nothing() {
+  setup_ended && return 0
+  [ "$(visible_windows)" = "$before" ] || fail "$mode: a window showed during the silent installation"
+  return 1
+}
 install_silently() {
   local start=$SECONDS before status=0
   before="$(visible_windows)"
   wine "$setup" /S "/$mode" >"$work/setup.log" 2>&1 &
   setup_process=$!
-  while kill -0 "$setup_process" 2>/dev/null; do
-    [ "$(visible_windows)" = "$before" ] || fail "$mode: a window showed during the silent installation"
-    [ $((SECONDS - start)) -lt "$limit_step" ] || fail "$mode: the silent installation did not end within $limit_step s"
-    sleep 0.1
-  done
+  poll "$limit_step" setup_ended_showing_nothing ||
+    fail "$mode: the silent installation did not end within $limit_step s"
   wait "$setup_process" || status=$?
   setup_process=""
   [ "$status" -eq 0 ] || fail "$mode: the silent installation failed ($status): $(cat "$work/setup.log")"
