@@ -35,7 +35,7 @@ set_wine_dpi "$dpi" || fail "could not set $dpi dots per inch"
 
 # The file the program is started with, typed as a relative name in its folder.
 printf 'using System;\r\n\r\nclass Hello\r\n{\r\n    static void Main()\r\n    {\r\n        Console.WriteLine("Hello");\r\n    }\r\n}\r\n' >"$work/Hello.cs"
-cd "$work"
+cd "$work" || fail "cannot enter $work"
 # In a Wine desktop of the screen's size, Wine manages the windows as Windows
 # does (maximising, the title bar with the icon): the X server runs no window manager.
 wine explorer /desktop=csedit,1024x768 "$folder/csedit.exe" Hello.cs >"$work/wine.log" 2>&1 &

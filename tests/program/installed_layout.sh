@@ -7,8 +7,8 @@
 # beside its resolved path (seen in its system calls).
 # Usage: installed_layout.sh BUILD-TREE
 set -uo pipefail
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-root="$(cd "$here/../.." && pwd)"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)" || exit 2
+root="$(cd "$here/../.." && pwd)" || exit 2
 tree="$(realpath "${1:?usage: $0 BUILD-TREE}")"
 limit=30  # seconds for the program to read its word list
 command -v strace >/dev/null || { echo "FAIL: strace not found"; exit 2; }

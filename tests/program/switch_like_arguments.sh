@@ -28,7 +28,7 @@ window_title() {
 
 passed=0
 failed=0
-cd "$work"
+cd "$work" || fail "cannot enter $work"
 # Each case: the arguments; the first is the name of a file that exists.
 for arguments in "-qwindowtitle two.cs" "-platform offscreen" "-style fusion" "-reverse"; do
   read -r -a words <<<"$arguments"

@@ -21,8 +21,8 @@ set -uo pipefail
 
 [ $# -ge 1 ] || { echo "usage: $0 DEPLOYED-FOLDER [STAND-IN-CSC.exe]"; exit 2; }
 
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-root="$(cd "$here/../.." && pwd)"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)" || exit 2
+root="$(cd "$here/../.." && pwd)" || exit 2
 source "$here/wine_common.sh"
 use_deployed_folder "$1"
 stand_in="${2:+$(realpath "$2")}"
