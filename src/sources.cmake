@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 csedit developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The source lists of the layers, kept in one place. The build (src/CMakeLists.txt)
-# and the fuzzers (fuzz/CMakeLists.txt) read them. Paths are relative to src/.
+# reads them; the fuzzers link the layers it builds. Paths are relative to src/.
 #
 # Run as a script to print lists, one path a line:
 #   cmake -DPRINT="CSEDIT_PLATFORM_COMMON;CSEDIT_PLATFORM_WIN" -P src/sources.cmake
