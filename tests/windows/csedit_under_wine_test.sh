@@ -287,7 +287,18 @@ red_points() {
   import -window root -depth 8 txt:- 2>/dev/null |
     awk -F'[,:() ]+' 'NR > 1 && $3 >= 150 && $4 <= 90 && $5 <= 90 { print $1, $2 }' | sort
 }
-red_points >"$work/red-before.txt"
+# The red points, into FILE once two looks in a row give the same: a
+# button's picture fades into and out of its hover state for a moment, and a
+# look in the middle of that would count its pixels as new.
+#   settled_red_points FILE
+red_points_unchanged() {
+  red_points >"$1.next"
+  cmp -s "$1.next" "$1" && return 0
+  mv "$1.next" "$1"
+  return 1
+}
+settled_red_points() { : >"$1"; wait_for "$limit_step" "a still screen" red_points_unchanged "$1"; }
+settled_red_points "$work/red-before.txt"
 rm -f "$ran_file" "$record"
 click compileThenRunButton
 wait_for "$limit_step" "the failing compile of compileThenRunButton" test -s "$record"
@@ -305,7 +316,8 @@ ok "a failed compile kept its console open until a key, and compileThenRunButton
 
 # The message is underlined: new red points in one thin band, a word wide.
 underline_shown() {
-  red_points | comm -13 "$work/red-before.txt" - >"$work/red-new.txt"
+  settled_red_points "$work/red-now.txt"
+  comm -13 "$work/red-before.txt" "$work/red-now.txt" >"$work/red-new.txt"
   [ "$(wc -l <"$work/red-new.txt")" -ge 5 ]
 }
 wait_for "$limit_step" "the underline of the compiler's message" underline_shown
