@@ -132,9 +132,8 @@ TEST(SaveEditorLines, RefusedNamesWriteNothing) {
   EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
-// A text of one piece is written on the caller's thread; a larger one by a
-// writer thread of its own, whose failure part of the way must end the save
-// as surely.
+// A write that fails in the first piece, and one that fails after pieces
+// were written.
 TEST(SaveEditorLines, WriteFailingPartWayKeepsTheOldFile) {
   struct Case {
     int lines;
