@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QTest>
 #include <climits>
@@ -111,7 +112,9 @@ std::vector<int> EveryNinePixels(int count) {
 
 // Courier New, and Liberation Mono that stands in for it, advance every
 // character 0.6 of the height (9 pixels at 15) in every weight and slant;
-// their lines are 0.83 + 0.30 of it high (17 pixels).
+// a line is as high as the toolkit makes the font's ascent and descent (0.83
+// and 0.30 of the height, 17 pixels, rounded up by the font engine; a pixel
+// more where a bold or italic face rounds up further).
 TEST_F(EditorSetupTest, TextIsLaidOutInCourierNewOf15Pixels) {
   editor.SetJoinedText("iiiiiiiiii\nWWWWWWWWWW\nclass Program { int n = 42; } /* note */ // end", true);
   EXPECT_EQ(Places(0, 10), EveryNinePixels(10)) << "narrow letters";
@@ -119,8 +122,13 @@ TEST_F(EditorSetupTest, TextIsLaidOutInCourierNewOf15Pixels) {
   // Bold reserved words and names, regular operators and numbers, an italic
   // comment; the last italic letter may lean past its place.
   EXPECT_EQ(Places(2, 46), EveryNinePixels(46)) << "every kind of text";
-  EXPECT_EQ(LineHeight(), 17);
-  EXPECT_EQ(Y(LineStart(2)) - Y(LineStart(0)), 2 * 17);
+  QFont courierNew(QStringLiteral("Courier New"));
+  courierNew.setPixelSize(15);
+  const QFontMetrics metrics(courierNew);
+  EXPECT_GE(LineHeight(), metrics.ascent() + metrics.descent());
+  EXPECT_LE(LineHeight(), metrics.ascent() + metrics.descent() + 1);
+  EXPECT_GE(LineHeight(), 17);
+  EXPECT_EQ(Y(LineStart(2)) - Y(LineStart(0)), 2 * LineHeight());
   // The line numbers are in the same font.
   EXPECT_EQ(Send(B::SCI_TEXTWIDTH, B::STYLE_LINENUMBER, reinterpret_cast<long>("99")), 18);
 }
