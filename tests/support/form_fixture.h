@@ -3,7 +3,8 @@
 #pragma once
 // A real main window for a test, started on a program state of its own as
 // the program starts it, through the window's own port, with errors recorded
-// instead of shown and file dialogs answered by the test.
+// instead of shown and file dialogs answered by the test (or, with
+// realFileDialogs, the toolkit's own file dialogs shown).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -50,8 +51,9 @@ class FormTest : public ::testing::Test {
   csedit::MainWindow& Start(std::vector<std::string> arguments = {},
                             std::string executable = "/usr/local/bin/csedit") {
     form = std::make_unique<csedit::MainWindow>();
-    port = std::make_unique<RecordingPort>(
-        *form, executable, [this](const csedit::FileDialog& dialog) { return Answer(dialog); }, errors);
+    csedit::FileDialog::Answerer answerer;
+    if (!realFileDialogs) answerer = [this](const csedit::FileDialog& dialog) { return Answer(dialog); };
+    port = std::make_unique<RecordingPort>(*form, executable, answerer, errors);
     port->longWorkFrame = longWorkFrame;
     state = std::make_unique<csedit::ProgramState>(
         csedit::ProgramArguments(std::move(executable), std::move(arguments)), mode);
@@ -63,6 +65,8 @@ class FormTest : public ::testing::Test {
 
   csedit::Mode mode = csedit::BuiltPlatformMode();
   std::chrono::milliseconds longWorkFrame = csedit::kLongWorkFrame;
+  // The window's file dialogs are the toolkit's, shown: no answerer stands in.
+  bool realFileDialogs = false;
 
   std::unique_ptr<csedit::MainWindow> form;
   std::unique_ptr<RecordingPort> port;
