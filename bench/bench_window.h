@@ -13,17 +13,31 @@
 #include "core/program/program_state.h"
 #include "tuned_editor.h"
 #include "ui/main_window.h"
-#include "ui/window_services.h"
+#include "ui/window_port.h"
 
 namespace bench {
 
 struct BenchWindow {
   std::unique_ptr<QWidget> window;
   QsciScintilla* editor = nullptr;  // null when the window could not be shown
-  // The main window's services and program state, as the program has them
+  // The main window's port and program state, as the program has them
   // (gone before the window).
-  std::unique_ptr<csedit::WindowServices> services;
+  std::unique_ptr<csedit::WindowPort> port;
   std::unique_ptr<csedit::ProgramState> state;
+};
+
+// The main window's port, with errors written to the standard error stream
+// instead of shown.
+class BenchPort final : public csedit::WindowPort {
+ public:
+  BenchPort(csedit::MainWindow& window, const std::string& executable, const char* program)
+      : WindowPort(window, executable), program_(program) {}
+  void ShowError(const std::string& message) override {
+    std::fprintf(stderr, "%s: error: %s\n", program_, message.c_str());
+  }
+
+ private:
+  const char* program_;
 };
 
 // mode is "csedit" or "bound"; program names the benchmark in its messages.
@@ -32,14 +46,9 @@ inline BenchWindow ShowBenchWindow(const std::string& mode, const std::string& f
   if (mode == "csedit") {
     auto form = std::make_unique<csedit::MainWindow>();
     const std::string executable = QCoreApplication::applicationFilePath().toStdString();
-    shown.services = std::make_unique<csedit::WindowServices>(*form);
-    csedit::ProgramServices services = shown.services->Services(executable);
-    services.showError = [program](const std::string& message) {
-      std::fprintf(stderr, "%s: error: %s\n", program, message.c_str());
-    };
-    shown.state = std::make_unique<csedit::ProgramState>(csedit::ProgramArguments(executable, {file}),
-                                                         std::move(services));
-    form->Start(*shown.state);
+    shown.port = std::make_unique<BenchPort>(*form, executable, program);
+    shown.state = std::make_unique<csedit::ProgramState>(csedit::ProgramArguments(executable, {file}));
+    form->Start(*shown.state, *shown.port);
     shown.editor = form->editor;
     shown.window = std::move(form);
   } else {

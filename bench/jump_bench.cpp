@@ -36,6 +36,7 @@
 #include "settle.h"
 #include "core/program/program_state.h"
 #include "ui/main_window.h"
+#include "ui/toolkit_setup.h"
 
 namespace {
 
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
   const std::string file = argv[2];
   const std::string saveAs = argc == 4 ? argv[3] : "";
   QApplication application(argc, argv);
+  csedit::SetUpToolkit();  // as the program does, once
 
   PingWatch openWatch;
   const double openCpuStart = ProcessCpuSeconds();

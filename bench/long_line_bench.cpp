@@ -20,6 +20,7 @@
 #include "bench_util.h"
 #include "bench_window.h"
 #include "settle.h"
+#include "ui/toolkit_setup.h"
 
 int main(int argc, char** argv) {
   if (argc != 5) {
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   QApplication application(argc, argv);
+  csedit::SetUpToolkit();  // as the program does, once
 
   const double openCpuStart = bench::ProcessCpuSeconds();
   const bench::Clock::time_point openStart = bench::Clock::now();

@@ -22,6 +22,7 @@
 #include "bench_window.h"
 #include "core/toolchain/compiler_messages.h"
 #include "settle.h"
+#include "ui/toolkit_setup.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
   const int count = std::atoi(argv[2]);
   const int keys = std::atoi(argv[3]);
   QApplication application(argc, argv);
+  csedit::SetUpToolkit();  // as the program does, once
   QTemporaryDir folder;
   const std::string file = folder.path().toStdString() + "/Big.cs";
   {
@@ -64,12 +66,11 @@ int main(int argc, char** argv) {
   }
   bench::BenchWindow shown = bench::ShowBenchWindow("csedit", file, "marks_bench");
   if (shown.editor == nullptr) return 1;
-  auto& window = static_cast<csedit::MainWindow&>(*shown.window);
   QsciScintilla& editor = *shown.editor;
   if (bench::Timed(editor, [] {}).seconds < 0) return 1;
 
   const std::vector<csedit::CompilerMessage> messages = Messages(count);
-  const bench::Settled show = bench::Timed(editor, [&] { window.ShowCompilerMessages(messages); });
+  const bench::Settled show = bench::Timed(editor, [&] { shown.port->ShowCompilerMessages(messages); });
   if (show.seconds < 0) return 1;
   Print("show", show);
   const bench::Settled jump = bench::Timed(editor, [&] { QTest::keyClick(&editor, Qt::Key_End, Qt::ControlModifier); });
@@ -80,6 +81,6 @@ int main(int argc, char** argv) {
   for (int i = 0; i < keys; ++i) {
     Print("key", bench::Timed(editor, [&] { QTest::keyClick(&editor, Qt::Key_X); }));
   }
-  Print("clear", bench::Timed(editor, [&] { window.ShowCompilerMessages({}); }));
+  Print("clear", bench::Timed(editor, [&] { shown.port->ShowCompilerMessages({}); }));
   return 0;
 }

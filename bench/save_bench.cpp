@@ -17,6 +17,8 @@
 #include "core/files/text_file.h"
 #include "tuned_editor.h"
 #include "ui/code_editor.h"
+#include "core/program/progress.h"
+#include "ui/toolkit_setup.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) {
@@ -29,9 +31,11 @@ int main(int argc, char** argv) {
   const int runs = std::atoi(argv[3]);
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
+  csedit::SetUpToolkit();  // as the program does, once
 
   csedit::CodeEditor editor;
-  csedit::LoadEditorLines(editor, source);
+  csedit::NoProgress unwatched;  // no window to give turns to
+  csedit::LoadEditorLines(editor, source, unwatched);
 
   // Round 0 warms both up (the first large write of a process is slower on
   // some machines) and is not printed.
@@ -39,7 +43,7 @@ int main(int argc, char** argv) {
     ::unlink(saved.c_str());
     ::sync();
     bench::Clock::time_point start = bench::Clock::now();
-    csedit::SaveEditorLines(editor, saved);
+    csedit::SaveEditorLines(editor, saved, unwatched);
     double save = bench::SecondsSince(start);
 
     ::unlink(copied.c_str());

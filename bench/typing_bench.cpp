@@ -23,6 +23,7 @@
 
 #include "bench_util.h"
 #include "bench_window.h"
+#include "ui/toolkit_setup.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
   const int keys = std::atoi(argv[3]);
   const double maxSeconds = std::atof(argv[4]);
   QApplication application(argc, argv);
+  csedit::SetUpToolkit();  // as the program does, once
 
   bench::BenchWindow shown = bench::ShowBenchWindow(mode, file, "typing_bench");
   if (shown.editor == nullptr) return 1;

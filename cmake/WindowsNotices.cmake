@@ -3,7 +3,8 @@
 # The licences a Windows program folder carries: THIRD-PARTY.txt, which names
 # each component in it with its exact version and the Debian source package it
 # was built from, and the licence texts in licenses\<component>\. Included by
-# WindowsResources.cmake, after CSEDIT_RUNTIME_DLLS is known.
+# WindowsResources.cmake, after the runtime DLLs are known (CSEDIT_GCC_DLL and
+# CSEDIT_MINGW_DLL, the first of each component's).
 #
 # The versions come from the build itself: Qt's and QScintilla's from the
 # toolkit and the record of its sources (tools/windows-sdk.sh writes
@@ -96,14 +97,10 @@ if(NOT _qsci_version MATCHES "\"([0-9.]+)\"")
 endif()
 set(CSEDIT_QSCINTILLA_VERSION ${CMAKE_MATCH_1})
 
-# The runtime DLLs: libstdc++ and libgcc from GCC, winpthreads from mingw-w64.
-foreach(_dll IN LISTS CSEDIT_RUNTIME_DLLS)
-  get_filename_component(_name "${_dll}" NAME)
-  if(_name STREQUAL "libstdc++-6.dll")
-    _csedit_debian_package_of("${_dll}" CSEDIT_GCC_PACKAGE CSEDIT_GCC_SOURCE)
-  elseif(_name STREQUAL "libwinpthread-1.dll")
-    _csedit_debian_package_of("${_dll}" CSEDIT_MINGW_PACKAGE CSEDIT_MINGW_SOURCE)
-  endif()
+# The runtime DLLs' components (WindowsResources.cmake lists which DLL is
+# whose): the Debian package of each one's first DLL.
+foreach(_component GCC MINGW)
+  _csedit_debian_package_of("${CSEDIT_${_component}_DLL}" CSEDIT_${_component}_PACKAGE CSEDIT_${_component}_SOURCE)
 endforeach()
 # The upstream version is the Debian version up to its first "-".
 string(REGEX REPLACE "^[^ ]+ ([^-]+)-.*$" "\\1" CSEDIT_GCC_VERSION "${CSEDIT_GCC_PACKAGE}")

@@ -43,24 +43,32 @@ while(_plugins)
   install(FILES $<TARGET_FILE:${_plugin}> DESTINATION ${CMAKE_INSTALL_BINDIR}/${_folder})
 endwhile()
 
-# The compiler's runtime DLLs that the program and the toolkit's DLLs import
-# (CSEDIT_RUNTIME_DLLS, also for running the test programs); stripped, as
-# Debian ships them with their symbols.
+# The compiler's runtime DLLs that the program and the toolkit's DLLs import,
+# each with the component whose notice covers it (WindowsNotices.cmake): the
+# one list of them. Their paths are CSEDIT_RUNTIME_DLLS (also for running the
+# test programs, tests/windows/CMakeLists.txt). Installed stripped, as Debian
+# ships them with their symbols.
+set(_runtime_dlls
+  libstdc++-6.dll     GCC
+  libgcc_s_seh-1.dll  GCC
+  libwinpthread-1.dll MINGW)
 set(CSEDIT_RUNTIME_DLLS)
-foreach(_dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+while(_runtime_dlls)
+  list(POP_FRONT _runtime_dlls _dll _component)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${_dll}
                   OUTPUT_VARIABLE _path OUTPUT_STRIP_TRAILING_WHITESPACE)
   if(NOT IS_ABSOLUTE "${_path}" OR NOT EXISTS "${_path}")
     message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not know where ${_dll} is")
   endif()
   list(APPEND CSEDIT_RUNTIME_DLLS ${_path})
-endforeach()
-install(FILES ${CSEDIT_RUNTIME_DLLS} DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(CODE "
-  foreach(_dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
-    execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded
-                    \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${_dll}\" COMMAND_ERROR_IS_FATAL ANY)
-  endforeach()")
+  # The first DLL of a component is the one whose Debian package names its version.
+  if(NOT DEFINED CSEDIT_${_component}_DLL)
+    set(CSEDIT_${_component}_DLL ${_path})
+  endif()
+  install(FILES ${_path} DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(CODE "execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded
+    \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${_dll}\" COMMAND_ERROR_IS_FATAL ANY)")
+endwhile()
 
 # The completion word list the program looks for beside itself.
 install(FILES "${CSEDIT_WORD_LIST}" DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -13,8 +13,12 @@
 #include "core/files/text_file.h"
 #include "core/files/text_format.h"
 #include "support/memory_lines.h"
+#include "core/program/progress.h"
 
 namespace {
+
+// The file operations here run unwatched: no window gets turns.
+csedit::NoProgress unwatched;
 
 std::string Slurp(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -34,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
   testsupport::MemoryLines lines;
-  csedit::LoadEditorLines(lines, path);
-  csedit::SaveEditorLines(lines, path);
+  csedit::LoadEditorLines(lines, path, unwatched);
+  csedit::SaveEditorLines(lines, path, unwatched);
   const std::string written = Slurp(path);
   std::string_view input(reinterpret_cast<const char*>(data), size);
   if (csedit::SplitLines(written) != csedit::SplitLines(input)) std::abort();

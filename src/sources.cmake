@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 csedit developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The source lists of the layers, kept in one place. The build (src/CMakeLists.txt)
-# and the fuzzers (fuzz/CMakeLists.txt) read them. Paths are relative to src/.
+# reads them; the fuzzers link the layers it builds. Paths are relative to src/.
 #
 # Run as a script to print lists, one path a line:
 #   cmake -DPRINT="CSEDIT_PLATFORM_COMMON;CSEDIT_PLATFORM_WIN" -P src/sources.cmake
@@ -44,7 +44,6 @@ set(CSEDIT_CORE
   core/program/working_folder.cpp
   core/files/cp1251.cpp
   core/files/file_commands.cpp
-  core/files/long_work.cpp
   core/files/text_file.cpp
   core/files/text_format.cpp
   ${CSEDIT_CORE_PLAIN}
@@ -70,23 +69,24 @@ set(CSEDIT_CORE
 # The loading worker of the editor: plain C++ built without Qt, so that the
 # thread it runs cannot reach a widget or any other QObject.
 set(CSEDIT_UI_WORKER
-  ui/editor/large_text/fill_worker.cpp)
+  ui/editor/document/fill_worker.cpp)
 
 # The widgets: the main window, the editor on QScintilla, the completion popup,
 # the dialogs and the waiting for outside programs.
 set(CSEDIT_UI
-  ui/busy_window.cpp
+  ui/busy_scope.cpp
   ui/error_dialog.cpp
   ui/file_dialogs.cpp
   ui/main_window.ui
   ui/input_hold.cpp
-  ui/process_wait.cpp
-  ui/window_services.cpp
+  ui/window_port.cpp
+  ui/toolkit_setup.cpp
   ui/status_bar.cpp
   ui/code_editor.cpp
   ui/code_editor_keys.cpp
   ui/main_window.cpp
   ui/main_window_editing.cpp
+  ui/editor/blank_trimming.cpp
   ui/editor/bookmarks.cpp
   ui/editor/brackets.cpp
   ui/editor/caret_moves.cpp
@@ -97,13 +97,15 @@ set(CSEDIT_UI
   ui/editor/edit_commands.cpp
   ui/editor/editor_accessible.cpp
   ui/editor/gutter.cpp
-  ui/editor/sci_view.cpp
+  ui/editor/sci_channel.cpp
+  ui/editor/text_load.cpp
+  ui/editor/typing_run.cpp
   ui/editor/word_markup.cpp
   ui/editor/compiler_marks.cpp
-  ui/editor/large_text/bounded_styling.cpp
-  ui/editor/large_text/document_loader.cpp
-  ui/editor/large_text/large_text.cpp
-  ui/editor/large_text/spans.cpp
+  ui/editor/document/bounded_styling.cpp
+  ui/editor/document/document_loader.cpp
+  ui/editor/document/shown_document.cpp
+  ui/editor/document/spans.cpp
   ui/completion/completion_popup.cpp
   ui/completion/editor_caret.cpp
   ui/completion/template_completion.cpp

@@ -13,6 +13,9 @@
 #                                   SECONDS; returns 1 if it never holds
 #   wait_for SECONDS WHAT COMMAND... polls COMMAND every 0.1 s for up to
 #                                   SECONDS; fails naming WHAT if it never holds
+#   holds SECONDS COMMAND...        whether COMMAND holds at each check, every
+#                                   0.1 s for SECONDS; returns 1 at the first
+#                                   check it does not hold
 #   at_exit COMMAND [ARGUMENT]...   a step of the clean-up: the steps run at
 #                                   the script's exit, the last added first,
 #                                   each whether or not the one before
@@ -56,6 +59,15 @@ wait_for() {
   local seconds="$1" what="$2"
   shift 2
   poll "$seconds" "$@" || fail "$what did not come within $seconds s"
+}
+
+holds() {
+  local seconds="$1" tries
+  shift
+  for tries in $(seq $((seconds * 10))); do
+    "$@" || return 1
+    sleep 0.1
+  done
 }
 
 exit_steps=()

@@ -26,7 +26,7 @@ timed() {
 
 timed packages bash "$root/tools/install-deps.sh" test
 export QT_QPA_PLATFORM=offscreen
-cd "$root"  # where the presets are
+cd "$root" || exit  # where the presets are
 export CSEDIT_WERROR=OFF
 [ "${CI:-}" = true ] && CSEDIT_WERROR=ON
 

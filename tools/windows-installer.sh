@@ -27,16 +27,16 @@ write_installer_files() {
     while IFS= read -r file; do
       echo "  File \"$folder/${directory:+$directory/}$file\""
     done < <(find "$folder/$directory" -mindepth 1 -maxdepth 1 -type f -printf '%f\n' | LC_ALL=C sort)
-  done < <(cd "$folder" && find . -type d -printf '%P\n' | LC_ALL=C sort)
+  done < <(find "$folder" -type d -printf '%P\n' | LC_ALL=C sort)
   echo '  SetOutPath "$INSTDIR"'
   echo '!macroend'
   echo '!macro UninstallFiles'
   while IFS= read -r file; do
     echo "  Delete \"\$INSTDIR\\${file//\//\\}\""
-  done < <(cd "$folder" && find . -type f -printf '%P\n' | LC_ALL=C sort)
+  done < <(find "$folder" -type f -printf '%P\n' | LC_ALL=C sort)
   while IFS= read -r directory; do
     echo "  RMDir \"\$INSTDIR\\${directory//\//\\}\""
-  done < <(cd "$folder" && find . -mindepth 1 -type d -printf '%P\n' | LC_ALL=C sort -r)
+  done < <(find "$folder" -mindepth 1 -type d -printf '%P\n' | LC_ALL=C sort -r)
   echo '!macroend'
 }
 

@@ -40,7 +40,7 @@ export CSEDIT_WINSDK
 need cmake cmake
 need makensis nsis
 
-cd "$root"  # where the presets are
+cd "$root" || exit  # where the presets are
 timed configure cmake --preset windows >/dev/null
 timed csedit.exe cmake --build --preset windows -j"$jobs"
 

@@ -279,7 +279,7 @@ configure_qtbase() {
   check_host_tools
   bootstrap_qmake_without_debug_information
   rm -rf "$work/qtbase-build" && mkdir -p "$work/qtbase-build"
-  cd "$work/qtbase-build"
+  cd "$work/qtbase-build" || exit
   local feature unused=()
   for feature in "${UNUSED_FEATURES[@]}"; do unused+=("-no-feature-$feature"); done
   MAKEFLAGS="-j$jobs" "$work/qtbase-src/configure" \
@@ -340,7 +340,7 @@ build_qtbase() {
   drop_gpu_parts
   drop_unused_subdirs
   link_host_tools "$sdk/bin"
-  cd "$work/qtbase-build/src"
+  cd "$work/qtbase-build/src" || exit
   ../bin/qmake -o Makefile "$work/qtbase-src/src/src.pro"
   ! grep -q '^sub-bootstrap' Makefile || die "qtbase would still build its own tools"
   make -s -j"$jobs" sub-widgets sub-winmain sub-platformsupport
@@ -348,9 +348,9 @@ build_qtbase() {
 }
 
 install_qtbase() {
-  cd "$work/qtbase-build"
+  cd "$work/qtbase-build" || exit
   make -s install_syncqt install_mkspecs sub-qmake-qmake-aux-pro-install_subtargets
-  cd src
+  cd src || exit
   local module targets=()
   for module in zlib 3rdparty-pcre2 corelib winmain 3rdparty-harfbuzzng \
                 3rdparty-libpng gui platformheaders platformsupport widgets plugins; do
@@ -361,7 +361,7 @@ install_qtbase() {
 
 build_qtsvg() {
   rm -rf "$work/qtsvg-build" && mkdir -p "$work/qtsvg-build"
-  cd "$work/qtsvg-build"
+  cd "$work/qtsvg-build" || exit
   "$sdk/bin/qmake" "$work/qtsvg-src/qtsvg.pro"
   make -s -j"$jobs"
   make -s install
@@ -386,7 +386,7 @@ trim_qscintilla() {
 build_qscintilla() {
   trim_qscintilla
   rm -rf "$work/qscintilla-build" && mkdir -p "$work/qscintilla-build"
-  cd "$work/qscintilla-build"
+  cd "$work/qscintilla-build" || exit
   "$sdk/bin/qmake" "$work/qscintilla-src/src/qscintilla.pro"
   make -s -j"$jobs"
   make -s install

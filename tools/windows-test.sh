@@ -23,7 +23,7 @@ limit_server=20  # seconds for the X server to come
 bash "$root/tools/install-deps.sh" test
 source "$root/tools/wine-env.sh"
 source "$root/tools/test-common.sh"
-cd "$root"  # where the presets are (CMakePresets.json)
+cd "$root" || exit  # where the presets are (CMakePresets.json)
 
 # The tree's Wine prefix unless another is named; the tests find it in CSEDIT_WINEPREFIX.
 export CSEDIT_WINEPREFIX="${CSEDIT_WINEPREFIX:-$tree/wine-prefix}"

@@ -16,61 +16,48 @@
 # default ~/.cache/csedit/wine-prefix), made on the first run.
 set -uo pipefail
 
-folder="$(realpath "${1:?usage: $0 DEPLOYED-FOLDER [SCREENSHOT.png]}")"
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/windows/wine_common.sh"
+use_deployed_folder "${1:?usage: $0 DEPLOYED-FOLDER [SCREENSHOT.png]}"
 screenshot="${2:+$(realpath -m "$2")}"
-limit_server=20   # seconds for the X server to come
-limit_prefix=180  # seconds for Wine to make a new prefix
-limit_window=90   # seconds for the window to come (Wine starts slowly on a busy machine)
 dpi="${CSEDIT_WINE_DPI:-96}"
 
-[ -f "$folder/csedit.exe" ] || { echo "FAIL: no csedit.exe in $folder"; exit 2; }
-for tool in wine wineserver Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool not found"; exit 2; }
-done
-
-source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/test-common.sh"
-use_wine "$(default_wine_prefix)"
-
-work="$(mktemp -d)"
 program=""
-at_exit rm -rf "$work"
-at_exit stop_wine
+fail_details() { [ -s "$work/wine.log" ] && tail -n 20 "$work/wine.log"; }
+
+# An X server of its own, whatever display the caller has.
+unset DISPLAY
+[ -f "$WINEPREFIX/system.reg" ] || echo "making the Wine prefix $WINEPREFIX"
+open_wine_test wine.log Xvfb xdotool
 put_back_dpi() { [ "$dpi" = 96 ] || set_wine_dpi 96; }
 at_exit put_back_dpi
 at_exit kill_named program
-fail_details() { [ -s "$work/wine.log" ] && tail -n 20 "$work/wine.log"; }
-
-start_x_server "$work" "$limit_server"
-
-[ -f "$WINEPREFIX/system.reg" ] || echo "making the Wine prefix $WINEPREFIX"
-make_wine_prefix "$limit_prefix" "$work/wine.log" || fail "no Wine prefix (see above)"
 set_wine_dpi "$dpi" || fail "could not set $dpi dots per inch"
 
 # The file the program is started with, typed as a relative name in its folder.
 printf 'using System;\r\n\r\nclass Hello\r\n{\r\n    static void Main()\r\n    {\r\n        Console.WriteLine("Hello");\r\n    }\r\n}\r\n' >"$work/Hello.cs"
-cd "$work"
+cd "$work" || fail "cannot enter $work"
 # In a Wine desktop of the screen's size, Wine manages the windows as Windows
 # does (maximising, the title bar with the icon): the X server runs no window manager.
 wine explorer /desktop=csedit,1024x768 "$folder/csedit.exe" Hello.cs >"$work/wine.log" 2>&1 &
 program=$!
 
+# Whether the window has come (in $window); the run fails when csedit.exe ends first.
 window=""
-for _ in $(seq $((limit_window * 10))); do
+has_window() {
   window=$(xdotool search --onlyvisible --name '^Hello\.cs$' 2>/dev/null | head -n1)
-  [ -n "$window" ] && break
+  [ -n "$window" ] && return 0
   kill -0 "$program" 2>/dev/null || fail "csedit.exe ended before its window came"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window titled Hello.cs within $limit_window s (windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|'))"
+  return 1
+}
+poll "$limit_window" has_window || fail "no window titled Hello.cs within $limit_window s (windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|'))"
 title=$(xdotool getwindowname "$window")
 [ "$title" = "Hello.cs" ] || fail "the window's title is \"$title\", not \"Hello.cs\""
-echo "ok: csedit.exe Hello.cs shows the window \"$title\""
+ok "csedit.exe Hello.cs shows the window \"$title\""
 
 if [ -n "$screenshot" ]; then
   # The toolbar pictures and the editor paint a moment after the window maps.
   sleep 3
   mkdir -p "$(dirname "$screenshot")"
   import -window root "$screenshot" || fail "import could not take the screenshot"
-  echo "ok: screenshot in $screenshot"
+  ok "screenshot in $screenshot"
 fi

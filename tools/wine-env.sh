@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced: Wine as this project uses it, and the making of a missing prefix.
 # Used by the emulator of the Windows test programs (tools/windows-wine-exec.sh),
-# the Windows test scripts (tests/windows/wine_common.sh) and the screenshot
-# tool (tools/windows-wine-run.sh).
+# and through tests/windows/wine_common.sh by the Windows test scripts and the
+# screenshot tool (tools/windows-wine-run.sh).
 #
 # Wine runs as the users' Windows: a Russian one (ANSI code page 1251, console
 # code page 866, from the locale ru_RU.UTF-8, which tools/install-deps.sh

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 csedit developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's entry: reads the arguments, starts the toolkit, builds the
-// program state with the window's services and starts it in the main window.
+// main window, its port for the commands and the program state, and starts
+// the state in the window.
 #include <QApplication>
 #include <utility>
 
@@ -9,7 +10,8 @@
 #include "core/program/program_state.h"
 #include "platform/density_scaling.h"
 #include "ui/main_window.h"
-#include "ui/window_services.h"
+#include "ui/toolkit_setup.h"
+#include "ui/window_port.h"
 
 namespace {
 
@@ -34,21 +36,21 @@ int main(int argc, char** argv) {
   // like. The toolkit would take its own switches (-platform, -qwindowtitle,
   // -style, ...) out of the arguments it is given, so it gets the program's
   // name alone. Its environment variables still apply.
-  static char programName[] = "csedit";
+  char programName[] = "csedit";
   char* toolkitArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : programName, nullptr};
   int toolkitArgc = 1;
   QApplication application(toolkitArgc, toolkitArgv);
   application.setApplicationName(QStringLiteral("csedit"));
+  csedit::SetUpToolkit();
 
   csedit::MainWindow window;
   application.setWindowIcon(window.windowIcon());
-  // Errors are shown in the error dialog; waits for outside programs keep
-  // the window painting; the open and save dialogs belong to the window; long
-  // file work shows itself in its status bar.
-  csedit::WindowServices windowServices(window);
-  csedit::ProgramServices services = windowServices.Services(arguments.Argument(0));
-  csedit::ProgramState state(std::move(arguments), std::move(services));
-  window.Start(state);
+  // Errors are shown in the error dialog (titled after the executable), the
+  // open and save dialogs belong to the window, and long work and the waits
+  // for outside programs keep it painting.
+  csedit::WindowPort port(window, arguments.Argument(0));
+  csedit::ProgramState state(std::move(arguments));
+  window.Start(state, port);
   window.showMaximized();
   application.exec();
   // Closing the window ends the program with status 0, whatever happened.

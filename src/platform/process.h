@@ -8,6 +8,7 @@
 
 namespace platform {
 
+// The console window a program gets: the one kind every start names.
 enum class ConsoleWindow {
   New,  // the program gets a console (terminal) window of its own
   // The same, but when the program fails (a status other than 0) its window
@@ -29,7 +30,8 @@ class Process {
   Process(const Process&) = delete;
   Process& operator=(const Process&) = delete;
 
-  // Starts the UTF-8 command line. The program is the text up to the first
+  // Starts the UTF-8 command line in `folder` (a full path; the process's
+  // own working folder when empty). The program is the text up to the first
   // blank; nothing is quoted. On Windows the whole line goes to CreateProcessW;
   // elsewhere it is split at blanks and started without a shell. Returns 0 once
   // the process exists, or the system's error number (nothing is held then),
@@ -37,7 +39,7 @@ class Process {
   // On Windows a window kept open on failure comes from the command
   // interpreter, so the line must hold nothing that it treats specially
   // (& | < > ^ % ( ) "); a line that does is started without it, as New.
-  int Start(const std::string& commandLine, ConsoleWindow console);
+  int Start(const std::string& commandLine, ConsoleWindow console, const std::string& folder);
 
   // True while the process started last still runs. False when none was started.
   bool Running();

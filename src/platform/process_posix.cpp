@@ -30,14 +30,20 @@ bool IsRunnableFile(const std::string& path, bool* exists) {
   return *exists && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
 }
 
-// Finds a program as execvp would. Empty, with *error set to ENOENT or
-// EACCES, when there is nothing that can be run.
-std::string SearchProgram(const std::string& name, int* error) {
+// A relative path as the program started in `folder` will take it.
+std::string InFolder(const std::string& path, const std::string& folder) {
+  if (folder.empty() || path.empty() || path[0] == '/') return path;
+  return folder + "/" + path;
+}
+
+// Finds a program as execvp in `folder` would. Empty, with *error set to
+// ENOENT or EACCES, when there is nothing that can be run.
+std::string SearchProgram(const std::string& name, const std::string& folder, int* error) {
   *error = ENOENT;
   if (name.empty()) return {};
   bool exists = false;
   if (name.find('/') != std::string::npos) {
-    if (IsRunnableFile(name, &exists)) return name;
+    if (IsRunnableFile(InFolder(name, folder), &exists)) return name;
     if (exists) *error = EACCES;
     return {};
   }
@@ -46,9 +52,9 @@ std::string SearchProgram(const std::string& name, int* error) {
   std::string::size_type start = 0;
   for (;;) {
     auto end = path.find(':', start);
-    std::string folder = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    std::string candidate = (folder.empty() ? std::string(".") : folder) + "/" + name;
-    if (IsRunnableFile(candidate, &exists)) return candidate;
+    std::string entry = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    std::string candidate = (entry.empty() ? std::string(".") : entry) + "/" + name;
+    if (IsRunnableFile(InFolder(candidate, folder), &exists)) return candidate;
     if (exists) *error = EACCES;
     if (end == std::string::npos) return {};
     start = end + 1;
@@ -63,7 +69,7 @@ class LiveSystem : public TerminalSystem {
   }
   std::string FindProgram(const std::string& name) const override {
     int error = 0;
-    return SearchProgram(name, &error);
+    return SearchProgram(name, {}, &error);
   }
   std::string ResolveLinks(const std::string& path) const override {
     char* resolved = ::realpath(path.c_str(), nullptr);
@@ -161,7 +167,7 @@ void ReapWhenEnded(pid_t pid, std::string statusFile, std::string outputFile) {
   }).detach();
 }
 
-int Spawn(const std::vector<std::string>& words, pid_t* pid) {
+int Spawn(const std::vector<std::string>& words, const std::string& folder, pid_t* pid) {
   std::vector<char*> argv;
   argv.reserve(words.size() + 1);
   for (const auto& word : words) argv.push_back(const_cast<char*>(word.c_str()));
@@ -178,7 +184,12 @@ int Spawn(const std::vector<std::string>& words, pid_t* pid) {
   sigfillset(&all);
   ::posix_spawnattr_setsigdefault(&attributes, &all);
   ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-  int error = ::posix_spawnp(pid, argv[0], nullptr, &attributes, argv.data(), environ);
+  // It starts in the folder it was given, not in whatever the editor's own is.
+  posix_spawn_file_actions_t actions;
+  ::posix_spawn_file_actions_init(&actions);
+  int error = folder.empty() ? 0 : ::posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  if (error == 0) error = ::posix_spawnp(pid, argv[0], &actions, &attributes, argv.data(), environ);
+  ::posix_spawn_file_actions_destroy(&actions);
   ::posix_spawnattr_destroy(&attributes);
   return error;
 }
@@ -202,7 +213,7 @@ void Process::Release() {
   outputFile_.clear();
 }
 
-int Process::Start(const std::string& commandLine, ConsoleWindow console) {
+int Process::Start(const std::string& commandLine, ConsoleWindow console, const std::string& folder) {
   std::vector<std::string> words = SplitAtBlanks(commandLine);
   if (words.empty()) return ENOENT;
   LiveSystem system;
@@ -211,7 +222,7 @@ int Process::Start(const std::string& commandLine, ConsoleWindow console) {
   // cannot be run must still be reported as such.
   if (inTerminal || console == ConsoleWindow::NewKeptOpenOnFailure) {
     int error = 0;
-    if (SearchProgram(words[0], &error).empty()) return error;
+    if (SearchProgram(words[0], folder, &error).empty()) return error;
   }
   std::string statusFile;
   std::string outputFile;
@@ -235,7 +246,7 @@ int Process::Start(const std::string& commandLine, ConsoleWindow console) {
     if (words.empty()) return failed(kNoTerminalEmulator);
   }
   pid_t pid = 0;
-  int error = Spawn(words, &pid);
+  int error = Spawn(words, folder, &pid);
   if (error != 0) return failed(error);
   Release();
   handle_ = pid;

@@ -21,7 +21,8 @@ bool HasInterpreterSyntax(std::string_view line) {
 }
 
 // The program a line starts (its first word) can be found as CreateProcessW
-// would find it.
+// would find it: a relative name is looked for in the editor's own working
+// folder, which the commands have made the program's folder too.
 bool ProgramExists(const std::string& commandLine) {
   std::wstring program = ToUtf16(commandLine.substr(0, commandLine.find(' ')));
   wchar_t found[MAX_PATH];
@@ -106,7 +107,7 @@ void Process::Release() {
   outputFile_.clear();
 }
 
-int Process::Start(const std::string& commandLine, ConsoleWindow console) {
+int Process::Start(const std::string& commandLine, ConsoleWindow console, const std::string& folder) {
   // No program name of its own: the system takes it from the front of the
   // line and searches for it as usual. CreateProcessW may write into the
   // line, so it gets a buffer of its own.
@@ -127,8 +128,10 @@ int Process::Start(const std::string& commandLine, ConsoleWindow console) {
   PROCESS_INFORMATION created{};
   DWORD flags = CREATE_UNICODE_ENVIRONMENT | NORMAL_PRIORITY_CLASS |
                 (console == ConsoleWindow::None ? CREATE_NO_WINDOW : CREATE_NEW_CONSOLE);
-  if (!::CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, flags, nullptr, nullptr, &startup,
-                        &created)) {
+  // It starts in the folder it was given, not in whatever the editor's own is.
+  const std::wstring startFolder = ToUtf16(folder);
+  if (!::CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, flags, nullptr,
+                        startFolder.empty() ? nullptr : startFolder.c_str(), &startup, &created)) {
     const DWORD error = ::GetLastError();
     if (!outputFile.empty()) ::DeleteFileW(outputFile.c_str());
     return static_cast<int>(error);

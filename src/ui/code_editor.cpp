@@ -5,7 +5,6 @@
 
 #include <Qsci/qscicommandset.h>
 
-#include <QAccessible>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -31,31 +30,6 @@ using B = QsciScintillaBase;
 constexpr unsigned long kPositionCacheEntries = 0x10000;
 // The mouse rests this long on an underline before its message shows.
 constexpr unsigned long kMessageDwellMs = 500;
-// The largest text an undoable load (re-encoding) puts in place as one undo
-// step. The undo history then holds the old text and the new one besides the
-// one shown, and the new text goes into the shown document in one piece, not
-// filled beside it while the window keeps turning: for a large file that is
-// three times its memory and a long stop. A larger one loads as an opened
-// file does, and what was there before it is gone.
-constexpr std::size_t kLargestUndoableLoad = 16u << 20;
-
-// QScintilla's accessibility interface counts characters from the start of
-// the document on every edit and caret move, even with no screen reader: the
-// editor's own counts from the nearest line start, and only when asked.
-QAccessibleInterface* EditorAccessibleFactory(const QString& className, QObject* object) {
-  if (className == QLatin1String("csedit::CodeEditor") && object && object->isWidgetType()) {
-    return static_cast<CodeEditor*>(object)->NewAccessibleInterface();
-  }
-  return nullptr;
-}
-
-void InstallAccessibleFactoryOnce() {
-  static bool installed = false;
-  if (!installed) {
-    QAccessible::installFactory(EditorAccessibleFactory);
-    installed = true;
-  }
-}
 
 QString EditorFontFamily() {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
@@ -68,7 +42,7 @@ QString EditorFontFamily() {
   return QStringLiteral("Liberation Mono");
 }
 
-void SetStyleFont(const editor::SciView& view, int style, const QFont& font, bool bold) {
+void SetStyleFont(editor::SciChannel& view, int style, const QFont& font, bool bold) {
   const QByteArray family = font.family().toUtf8();
   view.SendText(B::SCI_STYLESETFONT, style, family.constData());
   view.Send(B::SCI_STYLESETSIZEFRACTIONAL, style, static_cast<long>(font.pointSizeF() * static_cast<int>(B::SC_FONT_SIZE_MULTIPLIER)));
@@ -91,7 +65,6 @@ class ProgramEdit {
 }  // namespace
 
 CodeEditor::CodeEditor(QWidget* parent) : QsciScintilla(parent) {
-  InstallAccessibleFactoryOnce();
   nativeKeys_ = editor::NativeKeysOfPlatform(QGuiApplication::platformName().toStdString());
   ApplyBaseSettings();
   connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
@@ -110,13 +83,26 @@ CodeEditor::CodeEditor(QWidget* parent) : QsciScintilla(parent) {
 editor::LineMoves CodeEditor::FollowLines() {
   return {[this](int line, int breaks, bool atLineStart) {
             bookmarks_.Inserted(line, breaks, atLineStart);
-            caretLine_.Inserted(line, breaks, atLineStart);
+            trimming_.LinesInserted(line, breaks, atLineStart);
           },
           [this](int line, int breaks) {
             bookmarks_.Deleted(line, breaks);
-            caretLine_.Deleted(line, breaks);
+            trimming_.LinesDeleted(line, breaks);
           },
           [this] { FitLineNumbers(); }};
+}
+
+editor::TextLoad::Editor CodeEditor::LoadSteps() {
+  return {[this] {
+            typingRun_.End();
+            FlushChangeMarks();
+          },
+          [this](std::string_view text) { ReplaceAllText(text); },
+          [this] {
+            changes_.Drop();
+            ForgetLineState();
+          },
+          [this] { DocumentShown(); }};
 }
 
 QAccessibleInterface* CodeEditor::NewAccessibleInterface() {
@@ -163,7 +149,7 @@ void CodeEditor::ApplyBaseSettings() {
   compilerMarks_.SetUp();
   // How long the mouse rests before an underline's message shows.
   view_.Send(SCI_SETMOUSEDWELLTIME, kMessageDwellMs);
-  caretLine_.Set(0, 0);
+  trimming_.Restart(0);
   ApplyFont();
 }
 
@@ -256,7 +242,7 @@ void CodeEditor::LinesAdd(const std::string& line) {
 
 void CodeEditor::LinesInsert(int index, const std::string& line) {
   int count = LinesCount();
-  if (index < 0 || index > count) throw EStringListError(InvalidStringListIndexMessage(index));
+  if (index < 0 || index > count) throw ELineIndexError(InvalidLineIndexMessage(index));
   if (index == count) {
     LinesAdd(line);
     return;
@@ -268,68 +254,50 @@ void CodeEditor::LinesInsert(int index, const std::string& line) {
   FlushChangeMarks();
 }
 
+void CodeEditor::LinesInsertAsOneStep(int index, const std::vector<std::string_view>& lines) {
+  editor::UndoStep step(view_);
+  for (std::string_view line : lines) LinesInsert(index++, std::string(line));
+}
+
+void CodeEditor::LinesReplaceAsOneStep(const std::vector<std::string_view>& lines) {
+  editor::UndoStep step(view_);
+  LinesClear();
+  for (std::string_view line : lines) LinesAdd(std::string(line));
+}
+
 void CodeEditor::ForgetLineState() {
   changes_.ClearMarks();
   bookmarks_.Forget();
   markup_.Off();
   compilerMarks_.Forget();
-  caretLine_.Set(0, view_.LineOf(view_.Caret().pos));
-  undoRedoSeen_ = false;
+  trimming_.Restart(view_.LineOf(view_.Caret().pos));
 }
 
 // --- Loading ---
 
-void CodeEditor::BeginLoad(std::size_t sizeHint, LoadKind kind) {
-  AbandonLoad();
-  EndTypingRun();
-  FlushChangeMarks();
-  if (kind == LoadKind::Undoable && sizeHint <= kLargestUndoableLoad) {
-    undoableLoad_.emplace().reserve(sizeHint);
-    return;
-  }
-  text_.BeginLoad(sizeHint);
+void CodeEditor::BeginLoad(std::size_t sizeHint, LoadKind kind) { load_.Begin(sizeHint, kind); }
+
+void CodeEditor::AppendLoadChunk(const char* data, std::size_t size, Progress& progress) {
+  load_.Append(data, size, progress);
 }
 
-void CodeEditor::AppendLoadChunk(const char* data, std::size_t size) {
-  if (!undoableLoad_) {
-    text_.AppendLoad(data, size);
-    return;
-  }
-  if (undoableLoad_->size() + size <= kLargestUndoableLoad) {
-    undoableLoad_->append(data, size);
-    return;
-  }
-  // The file grew past the size it had: it loads as a fresh text after all.
-  const std::string gathered = std::exchange(undoableLoad_, std::nullopt).value();
-  text_.BeginLoad(gathered.size() + size);
-  text_.AppendLoad(gathered.data(), gathered.size());
-  text_.AppendLoad(data, size);
-}
-
-void CodeEditor::CommitLoad(bool hasLines) {
-  if (undoableLoad_) {
-    ReplaceAllText(std::exchange(undoableLoad_, std::nullopt).value());
-  } else {
-    text_.CommitLoad([this] {
-      changes_.Drop();
-      ForgetLineState();
-    });
-    ApplyDocumentSettings();
-    view_.Send(SCI_SETUNDOCOLLECTION, 1);
-    view_.Send(SCI_SETSAVEPOINT);
-  }
+void CodeEditor::CommitLoad(bool hasLines, Progress& progress) {
+  load_.Commit(progress);
   noLines_ = !hasLines;
   // The caret is at the start already; moving it there would lay out the
   // first line, which costs seconds when that line is megabytes long.
   view_.Send(SCI_SETEMPTYSELECTION, 0);
-  caretLine_.Set(0, 0);
+  trimming_.Restart(0);
   FitLineNumbers();
   readerReports_.MayHaveMoved();
 }
 
-void CodeEditor::AbandonLoad() {
-  undoableLoad_.reset();
-  text_.AbandonLoad();
+void CodeEditor::AbandonLoad() { load_.Abandon(); }
+
+void CodeEditor::DocumentShown() {
+  ApplyDocumentSettings();
+  view_.Send(SCI_SETUNDOCOLLECTION, 1);
+  view_.Send(SCI_SETSAVEPOINT);
 }
 
 void CodeEditor::ReplaceAllText(std::string_view text) {
@@ -351,7 +319,8 @@ void CodeEditor::ReplaceAllText(std::string_view text) {
 // --- Whole text ---
 
 void CodeEditor::SetJoinedText(std::string_view joined, bool hasLines) {
-  LoadTransaction load(*this, joined.size());
+  NoProgress unwatched;
+  LoadTransaction load(*this, joined.size(), unwatched);
   load.Append(joined.data(), joined.size());
   load.Commit(hasLines);
 }
@@ -394,10 +363,10 @@ void CodeEditor::GutterMarksChanged(int first, int last) {
   // that waits to be painted, so a gutter as high as the window would make
   // the text of every line on screen be painted again with the key's line.
   const int height = viewport()->height();
-  const int lineHeight = static_cast<int>(view_.Send(SCI_TEXTHEIGHT, 0));
+  const int lineHeight = static_cast<int>(view_.Ask(SCI_TEXTHEIGHT, 0));
   const int lastLine = view_.LineCount() - 1;
   auto top = [this, lastLine](int line) {
-    return static_cast<int>(view_.Send(SCI_POINTYFROMPOSITION, 0, view_.LineStart(std::min(line, lastLine))));
+    return static_cast<int>(view_.Ask(SCI_POINTYFROMPOSITION, 0, view_.LineStart(std::min(line, lastLine))));
   };
   const int from = std::max(0, top(first));
   const int to = last == editor::kToTheEnd ? height : std::min(height, top(last) + lineHeight);
@@ -410,17 +379,17 @@ void CodeEditor::GutterMarksChanged(int first, int last) {
 
 void CodeEditor::OnModified(int position, int type, int length) {
   // Any change but the run's own typing ends it, before it is recorded.
-  if (!typingRun_.typing) EndTypingRun();
+  typingRun_.Changing();
   if (text_.Loading() || !(type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))) return;
   const bool insert = (type & SC_MOD_BEFOREINSERT) != 0;
   if (insert) readerReports_.BeforeInsert(position, length);
   else readerReports_.BeforeDelete(position, length);
   const bool undoOrRedo = (type & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO)) != 0;
-  if (insert && nulPaste_) nulPaste_->Inserted(position, length);
+  if (insert) clipboard_.Inserting(position, length);
   compilerMarks_.BeforeChange(insert ? editor::EditKind::Insertion : editor::EditKind::Deletion, position, length);
   if (insert) text_.Inserted(position, length);
   else text_.Deleted(position, length);
-  if (undoOrRedo) undoRedoSeen_ = true;
+  if (undoOrRedo) trimming_.UndoneOrRedone();
   changes_.Reported(insert ? editor::EditKind::Insertion : editor::EditKind::Deletion, position, length,
                     OriginOf(type));
   if (insert) {
@@ -435,7 +404,7 @@ editor::EditOrigin CodeEditor::OriginOf(int modificationType) const {
   using editor::EditOrigin;
   if (modificationType & SC_PERFORMED_UNDO) return EditOrigin::Undo;
   if (modificationType & SC_PERFORMED_REDO) return EditOrigin::Redo;
-  if (trimming_) return EditOrigin::Trim;
+  if (trimming_.Trimming()) return EditOrigin::Trim;
   return programEdits_ > 0 ? EditOrigin::Program : EditOrigin::User;
 }
 
@@ -445,7 +414,7 @@ void CodeEditor::OnUiUpdated() {
   brackets_ = editor::HighlightBrackets(view_);
   markup_.Refresh();
   // Text must not change while Scintilla paints: trim a left line afterwards.
-  if (!checkQueued_ && view_.LineOf(view_.Caret().pos) != caretLine_.Line(0)) {
+  if (!checkQueued_ && trimming_.CaretLeftItsLine()) {
     checkQueued_ = true;
     QMetaObject::invokeMethod(this, [this] { CheckCaretLine(); }, Qt::QueuedConnection);
   }
@@ -467,52 +436,7 @@ void CodeEditor::AfterUserAction() {
 
 void CodeEditor::CheckCaretLine() {
   checkQueued_ = false;
-  FlushChangeMarks();
-  const int before = caretLine_.Line(0);
-  if (view_.LineOf(view_.Caret().pos) != before) {
-    // Undo and redo put the text back as it was, blanks included.
-    if (!undoRedoSeen_ && before >= 0 && before < view_.LineCount()) TrimTrailingBlanks(before);
-    caretLine_.Set(0, view_.LineOf(view_.Caret().pos));
-  }
-  undoRedoSeen_ = false;
-}
-
-void CodeEditor::TrimTrailingBlanks(int line) {
-  // While something can be redone the text stays as the undo left it: a
-  // trim would be a new edit, and take the redo away.
-  if (!changes_.IsEdited(line) || view_.Send(SCI_CANREDO)) return;
-  const long start = view_.LineStart(line);
-  const long end = view_.LineEnd(line);
-  long keep = end;
-  while (keep > start && editor::IsBlank(view_.CharAt(keep - 1))) --keep;
-  if (keep == end) return;
-  EndTypingRun();
-  {
-    // A step of its own, which undo and redo join to the edit before it.
-    editor::UndoStep step(view_);
-    trimming_ = true;
-    view_.Send(SCI_DELETERANGE, keep, end - keep);
-    trimming_ = false;
-  }
-  FlushChangeMarks();
-}
-
-void CodeEditor::UndoWithTrims() {
-  // Trims first, then the edit before them.
-  do {
-    if (!view_.Send(SCI_CANUNDO)) return;
-    view_.Send(SCI_UNDO);
-    FlushChangeMarks();
-  } while (changes_.AtTrim());
-}
-
-void CodeEditor::RedoWithTrims() {
-  // The edit, then the trims that follow it.
-  do {
-    if (!view_.Send(SCI_CANREDO)) return;
-    view_.Send(SCI_REDO);
-    FlushChangeMarks();
-  } while (changes_.AtTrim());
+  trimming_.CaretMoved();
 }
 
 }  // namespace csedit

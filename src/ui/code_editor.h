@@ -3,10 +3,12 @@
 #pragma once
 // The code editor: a QScintilla editor with the line list, loading and
 // saving that the rest of the program works with, the editor's fixed key
-// table, smart tabs, auto-indent, gutter and C/C++ colouring. Change tracking,
-// bookmarks, caret moves and colouring are parts of their own (ui/editor/);
-// loading a text of any size and colouring what is shown of it are behind
-// one door (ui/editor/large_text/).
+// table, smart tabs, auto-indent, gutter and C/C++ colouring. The widget
+// wires keys, mouse, painting and Scintilla's reports to its parts
+// (ui/editor/): change tracking, bookmarks, caret moves, the load, the
+// trimming of trailing blanks with undo and redo over it, runs of typing,
+// the exact clipboard, the compiler marks; loading a text of any size and
+// colouring what is shown of it are behind one door (ui/editor/document/).
 #include <Qsci/qsciscintilla.h>
 
 #include <cstddef>
@@ -17,27 +19,29 @@
 #include <string_view>
 #include <vector>
 
-#include "core/files/line_store.h"
+#include "core/files/editor_text.h"
+#include "core/editing/key_table.h"
+#include "core/editing/virtual_keys.h"
+#include "ui/editor/blank_trimming.h"
 #include "ui/editor/bookmarks.h"
 #include "ui/editor/brackets.h"
 #include "ui/editor/caret_moves.h"
 #include "ui/editor/change_tracker.h"
 #include "ui/editor/clipboard_bytes.h"
 #include "ui/editor/compiler_marks.h"
+#include "ui/editor/document/shown_document.h"
 #include "ui/editor/editor_accessible.h"
 #include "ui/editor/gutter.h"
-#include "core/editing/key_table.h"
-#include "core/editing/line_tracker.h"
-#include "ui/editor/large_text/large_text.h"
-#include "ui/editor/sci_view.h"
-#include "core/editing/virtual_keys.h"
+#include "ui/editor/sci_channel.h"
+#include "ui/editor/text_load.h"
+#include "ui/editor/typing_run.h"
 #include "ui/editor/word_markup.h"
 
 namespace csedit {
 
 class CppLexer;
 
-class CodeEditor : public QsciScintilla, public LineStore {
+class CodeEditor : public QsciScintilla, public EditorText {
   Q_OBJECT
 
  public:
@@ -55,8 +59,14 @@ class CodeEditor : public QsciScintilla, public LineStore {
   // their trailing blanks until the user edits them.
   void LinesAdd(const std::string& line);
   // Inserts before the line at index; index == count appends. Any other index
-  // raises EStringListError "Invalid stringlist index N".
+  // raises ELineIndexError "Invalid stringlist index N".
   void LinesInsert(int index, const std::string& line);
+  // The lines inserted one after the other from `index` on, as one undo
+  // step; the first that cannot be inserted raises as LinesInsert does, and
+  // the rest are not tried.
+  void LinesInsertAsOneStep(int index, const std::vector<std::string_view>& lines);
+  // The whole text by these lines, as one undo step.
+  void LinesReplaceAsOneStep(const std::vector<std::string_view>& lines);
 
   // --- Loading in one update: lines joined by '\n', no break after the last ---
   // The old text stays shown, and untouched, until the new one is complete.
@@ -64,8 +74,8 @@ class CodeEditor : public QsciScintilla, public LineStore {
   // then takes the old text's place as one undo step; any other load starts
   // a new undo history.
   void BeginLoad(std::size_t sizeHint, LoadKind kind) override;
-  void AppendLoadChunk(const char* data, std::size_t size) override;
-  void CommitLoad(bool hasLines) override;
+  void AppendLoadChunk(const char* data, std::size_t size, Progress& progress) override;
+  void CommitLoad(bool hasLines, Progress& progress) override;
   void AbandonLoad() override;
 
   // --- Whole text ---
@@ -153,19 +163,10 @@ class CodeEditor : public QsciScintilla, public LineStore {
   void TypeCharacter(const QKeyEvent& e);
   // Typing at a single caret in insert mode; false for everything else.
   bool TypeAtLoneCaret(const QString& text);
-  // Copy and cut (message SCI_COPY or SCI_CUT) with the exact bytes on the
-  // clipboard; nothing without a selection.
-  void CopyExactly(unsigned int message);
-  // `paste` makes Scintilla paste (the clipboard, or the primary selection).
-  void PasteKeepingNuls(const std::function<void()>& paste);
   // Typed text replaces a whole column block and is typed once, at the caret.
   void ClearColumnBlock();
   // An empty column block is only a caret: keys act there alone.
   void DropEmptyColumnBlock();
-  // Typing in overwrite mode is one undo step per run, as Scintilla's own
-  // grouping makes it in insert mode: the run keeps an undo group open until
-  // anything but the next typed character comes.
-  void EndTypingRun();
 
   // Notifications. Scintilla reports changes before it makes them (the
   // reports after them make QScintilla count characters from the start of
@@ -189,45 +190,35 @@ class CodeEditor : public QsciScintilla, public LineStore {
   void AfterUserAction();
   editor::EditOrigin OriginOf(int modificationType) const;
   void CheckCaretLine();
-  // Drops the trailing blanks of an edited line, as an undo step that undo
-  // and redo take together with the edit before it.
-  void TrimTrailingBlanks(int line);
-  void UndoWithTrims();
-  void RedoWithTrims();
   void ForgetLineState();
+  editor::TextLoad::Editor LoadSteps();
   // Puts `text` in place of the whole text as one undo step.
   void ReplaceAllText(std::string_view text);
+  // A new document is shown.
+  void DocumentShown();
   void FitLineNumbers();
 
-  editor::SciView view_{*this};
+  editor::SciChannel view_{*this};
   editor::CaretMover mover_{view_};
   editor::ChangeTracker changes_{view_, FollowLines(), [this](int first, int last) { GutterMarksChanged(first, last); }};
   editor::Bookmarks bookmarks_{view_, [this](int first, int last) { GutterMarksChanged(first, last); }};
   editor::BookmarkImages bookmarkImages_;
   editor::WordMarkup markup_{view_};
   editor::CompilerMarks compilerMarks_{view_};
-  editor::LargeText text_{view_};
+  editor::ShownDocument text_{view_};
+  editor::TextLoad load_{text_, LoadSteps()};
+  editor::TypingRun typingRun_{view_};
+  editor::BlankTrimming trimming_{view_, changes_, [this] { FlushChangeMarks(); }, [this] { typingRun_.End(); }};
+  editor::ExactClipboard clipboard_{view_};
   editor::Utf16Offsets readerOffsets_{view_};
   editor::AccessibleReports readerReports_{*this, view_, readerOffsets_};
-  editor::ExactCopy exactCopy_;
-  // During a paste; Scintilla asks for the pasted bytes through a const function.
-  mutable std::optional<editor::NulPaste> nulPaste_;
   CppLexer* lexer_ = nullptr;
   editor::NativeKeys nativeKeys_ = editor::NativeKeys::None;
 
-  std::optional<std::string> undoableLoad_;  // gathered until it is committed
   bool noLines_ = true;
   int programEdits_ = 0;      // changes made by the program, not the user
-  bool trimming_ = false;     // inside TrimTrailingBlanks
-  bool undoRedoSeen_ = false;  // since the caret line was last checked
-  bool checkQueued_ = false;
-  editor::LineTracker<1> caretLine_;  // the line the caret was last seen on
+  bool checkQueued_ = false;  // a look at the caret's line waits in the event queue
   std::optional<editor::BracketPair> brackets_;
-  struct {
-    std::optional<editor::UndoStep> step;  // open while the run goes on
-    bool typing = false;  // inside the typing of one of its characters
-    long end = 0;         // where the next character continues it
-  } typingRun_;
   int lineNumberDigits_ = 0;
   int fontHeight_ = -15;
 };

@@ -140,7 +140,7 @@ void CodeEditor::keyPressEvent(QKeyEvent* e) {
   // Windows reports AltGr as Ctrl+Alt: its characters are typed text.
   const bool altGr = nativeKeys_ == editor::NativeKeys::Windows &&
                      (mods & Qt::ControlModifier) && (mods & Qt::AltModifier);
-  if (!IsModifierKey(e->key()) && ((chord && !altGr) || !IsPrintable(e->text()))) EndTypingRun();
+  if (!IsModifierKey(e->key()) && ((chord && !altGr) || !IsPrintable(e->text()))) typingRun_.End();
   if (chord && !altGr) {
     e->accept();  // not in the table: does nothing, inserts nothing
     return;
@@ -155,14 +155,10 @@ void CodeEditor::keyPressEvent(QKeyEvent* e) {
 }
 
 void CodeEditor::TypeCharacter(const QKeyEvent& e) {
-  const bool continuesRun = typingRun_.step && view_.SelectionEmpty() && !view_.IsRectangular() &&
-                            view_.Caret() == editor::SelPos{typingRun_.end, 0};
-  if (!continuesRun) EndTypingRun();
-  if (overwriteMode() && !typingRun_.step) typingRun_.step.emplace(view_);
+  typingRun_.Typing(overwriteMode());
   // Outside a run, a block and the character that replaces it are one step.
   std::optional<editor::UndoStep> blockStep;
-  if (!typingRun_.step && view_.IsRectangular() && !view_.SelectionEmpty()) blockStep.emplace(view_);
-  typingRun_.typing = true;
+  if (!typingRun_.Open() && view_.IsRectangular() && !view_.SelectionEmpty()) blockStep.emplace(view_);
   ClearColumnBlock();
   if (!TypeAtLoneCaret(e.text())) {
     // Scintilla types it: overwrite mode, the selection it replaces, blanks
@@ -170,14 +166,13 @@ void CodeEditor::TypeCharacter(const QKeyEvent& e) {
     QKeyEvent plain(QEvent::KeyPress, e.key(), Qt::NoModifier, e.text(), e.isAutoRepeat(), e.count());
     QsciScintilla::keyPressEvent(&plain);
   }
-  typingRun_.typing = false;
-  typingRun_.end = view_.Caret().pos;
+  typingRun_.Typed();
 }
 
 bool CodeEditor::TypeAtLoneCaret(const QString& text) {
   const editor::SelPos caret = view_.Caret();
   const bool lone = !isReadOnly() && !overwriteMode() && view_.SelectionEmpty() && !view_.IsRectangular() &&
-                    caret.vs == 0 && view_.Send(SCI_GETSELECTIONS) == 1;
+                    caret.vs == 0 && view_.Ask(SCI_GETSELECTIONS) == 1;
   if (!lone) return false;
   // As Scintilla types a character there, but with the line coloured before
   // the caret is brought into view: Scintilla lays the caret's line out to
@@ -185,7 +180,7 @@ bool CodeEditor::TypeAtLoneCaret(const QString& text) {
   // more to paint it in its colour. Laying out a line of 100 KB takes longer
   // than a frame.
   const QByteArray bytes = text.toUtf8();
-  const long styledEnd = view_.Send(SCI_GETENDSTYLED);
+  const long styledEnd = view_.Ask(SCI_GETENDSTYLED);
   view_.SendText(SCI_ADDTEXT, static_cast<uintptr_t>(bytes.size()), bytes.constData());
   text_.ColourTyped(caret.pos, bytes.size(), styledEnd);
   view_.ScrollToCaret();
@@ -203,10 +198,8 @@ void CodeEditor::DropEmptyColumnBlock() {
   if (view_.IsRectangular() && view_.SelectionEmpty()) view_.SetCaret(view_.Caret());
 }
 
-void CodeEditor::EndTypingRun() { typingRun_.step.reset(); }
-
 void CodeEditor::inputMethodEvent(QInputMethodEvent* e) {
-  EndTypingRun();
+  typingRun_.End();
   std::optional<editor::UndoStep> blockStep;
   if (!e->commitString().isEmpty()) {
     if (view_.IsRectangular() && !view_.SelectionEmpty()) blockStep.emplace(view_);
@@ -217,7 +210,7 @@ void CodeEditor::inputMethodEvent(QInputMethodEvent* e) {
 }
 
 void CodeEditor::mousePressEvent(QMouseEvent* e) {
-  EndTypingRun();
+  typingRun_.End();
   // Selected text is not dragged away: a press inside the selection starts a
   // new selection there, as a press anywhere else does.
   if (e->button() == Qt::LeftButton && !(e->modifiers() & Qt::ShiftModifier) && !view_.SelectionEmpty()) {
@@ -225,7 +218,7 @@ void CodeEditor::mousePressEvent(QMouseEvent* e) {
   }
   if (e->button() == Qt::MiddleButton) {
     // Scintilla pastes the primary selection there.
-    PasteKeepingNuls([&] { QsciScintilla::mousePressEvent(e); });
+    clipboard_.Paste([&] { QsciScintilla::mousePressEvent(e); });
   } else {
     QsciScintilla::mousePressEvent(e);
   }
@@ -233,7 +226,7 @@ void CodeEditor::mousePressEvent(QMouseEvent* e) {
 }
 
 void CodeEditor::focusOutEvent(QFocusEvent* e) {
-  EndTypingRun();
+  typingRun_.End();
   QsciScintilla::focusOutEvent(e);
 }
 
@@ -254,7 +247,7 @@ void CodeEditor::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void CodeEditor::ExecuteCommand(Command command) {
-  EndTypingRun();
+  typingRun_.End();
   const bool done = RunMovement(command) || RunEditing(command) || RunMarkers(command);
   (void)done;  // the fold commands have nothing to fold
   AfterUserAction();
@@ -286,11 +279,11 @@ bool CodeEditor::RunEditing(Command command) {
   switch (command) {
     case Command::DeleteLastChar: editor::DeleteLastChar(view_); return true;
     case Command::DeleteLine: editor::DeleteCaretLine(view_); return true;
-    case Command::Copy: CopyExactly(SCI_COPY); return true;
-    case Command::Cut: CopyExactly(SCI_CUT); return true;
-    case Command::Paste: PasteKeepingNuls([this] { view_.Send(SCI_PASTE); }); return true;
-    case Command::Undo: UndoWithTrims(); return true;
-    case Command::Redo: RedoWithTrims(); return true;
+    case Command::Copy: clipboard_.CopySelection(SCI_COPY); return true;
+    case Command::Cut: clipboard_.CopySelection(SCI_CUT); return true;
+    case Command::Paste: clipboard_.Paste([this] { view_.Send(SCI_PASTE); }); return true;
+    case Command::Undo: trimming_.Undo(); return true;
+    case Command::Redo: trimming_.Redo(); return true;
     case Command::LineBreak: editor::BreakLine(view_, true); return true;
     case Command::InsertLine: editor::BreakLine(view_, false); return true;
     case Command::Tab: editor::InsertSmartTab(view_); return true;
@@ -308,12 +301,7 @@ bool CodeEditor::RunOnLastLines(Command command) {
   if (!copies && !deletes) return false;
   const std::optional<long> start = mover_.LastLinesStart();
   if (!start) return false;
-  if (copies) {
-    const std::string lines = view_.Text(*start, view_.Length()) + "\n";
-    exactCopy_.Begin(lines);
-    view_.SendText(SCI_COPYTEXT, lines.size(), lines.c_str());
-    exactCopy_.End();
-  }
+  if (copies) clipboard_.CopyBytes(view_.Text(*start, view_.Length()) + "\n");
   if (deletes) editor::DeleteToEndOfText(view_, *start > 0 ? *start - 1 : 0);
   return true;
 }
@@ -328,36 +316,14 @@ void CodeEditor::removeSelectedText() {
 void CodeEditor::undo() { ExecuteCommand(Command::Undo); }
 void CodeEditor::redo() { ExecuteCommand(Command::Redo); }
 
-void CodeEditor::CopyExactly(unsigned int message) {
-  if (view_.SelectionEmpty()) return;  // the clipboard stays as it was
-  exactCopy_.Begin(editor::SelectedBytes(view_));
-  view_.Send(message);
-  exactCopy_.End();
-}
-
-void CodeEditor::PasteKeepingNuls(const std::function<void()>& paste) {
-  // The paste and the NUL bytes put back are one undo step.
-  editor::UndoStep step(view_);
-  nulPaste_.emplace();
-  paste();
-  const editor::NulPaste made = std::move(*nulPaste_);
-  nulPaste_.reset();
-  const editor::SelPos anchor = view_.Anchor();
-  const editor::SelPos caret = view_.Caret();
-  if (made.Restore(view_)) view_.SetStream(anchor, caret);
-}
-
 QMimeData* CodeEditor::toMimeData(const QByteArray& text, bool rectangular) const {
   QMimeData* data = QsciScintilla::toMimeData(text, rectangular);
-  // A copy names its bytes; the primary selection and a drag are of the selection.
-  editor::AddExactBytes(*data, exactCopy_.ExactFor(text, [this] { return editor::SelectedBytes(view_); }));
+  clipboard_.AddExactBytesTo(*data, text);
   return data;
 }
 
 QByteArray CodeEditor::fromMimeData(const QMimeData* source, bool& rectangular) const {
-  QByteArray bytes = QsciScintilla::fromMimeData(source, rectangular);
-  if (std::optional<QByteArray> exact = editor::ExactBytes(*source)) bytes = *exact;
-  return nulPaste_ ? nulPaste_->Prepare(bytes) : bytes;
+  return clipboard_.PastedBytes(*source, QsciScintilla::fromMimeData(source, rectangular));
 }
 
 bool CodeEditor::RunMarkers(Command command) {

@@ -7,7 +7,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <cstdlib>
-#include <utility>
+
+#include "core/program/error_report.h"
 
 namespace csedit {
 
@@ -25,10 +26,6 @@ void ShowErrorDialog(const std::string& executablePath, const std::string& messa
     // Abort ends the program at once; nothing is saved.
     std::_Exit(0);
   }
-}
-
-ErrorReporter ErrorDialogReporter(std::string executablePath) {
-  return [path = std::move(executablePath)](const std::string& message) { ShowErrorDialog(path, message); };
 }
 
 }  // namespace csedit

@@ -4,15 +4,11 @@
 // The application's standard error dialog: title, text, OK and Abort.
 #include <string>
 
-#include "core/program/error_report.h"
 
 namespace csedit {
 
 // Shows the modal dialog for an error message, titled after the executable.
 // OK returns; Abort ends the program at once with status 0.
 void ShowErrorDialog(const std::string& executablePath, const std::string& message);
-
-// The dialog as the program state's error reporter (ProgramServices::showError).
-ErrorReporter ErrorDialogReporter(std::string executablePath);
 
 }  // namespace csedit

@@ -33,19 +33,6 @@ QString QtFilter(const QString& filter) {
   return entries.join(QStringLiteral(";;"));
 }
 
-// The program stores no settings, yet the toolkit's file dialog saves its last
-// folder and history in the user's "QtProject" settings each time it closes
-// (a file on Linux). Those settings are pointed at a place that can hold no
-// file, so nothing is read or written there. On Windows they are registry
-// keys, which this does not reach.
-void KeepDialogStateUnsaved() {
-  static const bool done = [] {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
-    return true;
-  }();
-  (void)done;
-}
-
 // The icons of the dialog's file list, its type column (the detail view) and
 // the completer of a typed path (the same model) go by the file's name alone.
 // The toolkit's own provider asks the MIME database in its default mode,
@@ -87,7 +74,6 @@ bool FileDialog::Execute() {
     FileName = CompleteDialogName(*typed, QDir::currentPath().toStdString(), DefaultExt.toStdString());
     return true;
   }
-  KeepDialogStateUnsaved();
   NameOnlyIconProvider iconProvider;  // made first: the dialog keeps a pointer to it
   QFileDialog dialog(owner_, Title, QString(), QtFilter(Filter));
   dialog.setIconProvider(&iconProvider);
@@ -126,8 +112,11 @@ std::optional<std::string> FileDialogs::Choose(FileDialogKind kind) {
   return dialog.FileName;
 }
 
-FileChooser FileDialogs::Chooser() {
-  return [this](FileDialogKind kind) { return Choose(kind); };
+// The settings are a file on Linux, pointed at a place that can hold none,
+// so nothing is read or written there. On Windows they are registry keys,
+// which this does not reach.
+void KeepDialogStateUnsaved() {
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
 }
 
 std::string CompleteDialogName(const std::string& typed, const std::string& folder,

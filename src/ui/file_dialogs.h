@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "core/program/program_state.h"
+#include "core/program/command_window.h"
 
 namespace csedit {
 
@@ -39,7 +39,7 @@ class FileDialog {
 };
 
 // The window's open and save dialogs, with their titles and the C# filter:
-// what the file commands ask (ProgramServices::chooseFile).
+// what the file commands ask (CommandWindow::ChooseFile).
 class FileDialogs {
  public:
   explicit FileDialogs(QWidget* owner, const FileDialog::Answerer& answerer = {});
@@ -49,9 +49,13 @@ class FileDialogs {
 
   // Shows the dialog of the kind: the chosen full path, or nothing when cancelled.
   std::optional<std::string> Choose(FileDialogKind kind);
-  // Choose, for the program state; it must not outlive this object.
-  FileChooser Chooser();
 };
+
+// The program stores no settings, yet the toolkit's file dialog saves its
+// last folder and history in the user's "QtProject" settings each time it
+// closes: points those settings at a place that can hold no file. Once, at
+// start-up, before any dialog.
+void KeepDialogStateUnsaved();
 
 // The dialog's result for a typed name: a full path (relative names are taken
 // in folder), with the default extension added when the name has none.

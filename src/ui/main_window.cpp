@@ -6,8 +6,9 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 
-#include "core/toolchain/build_commands.h"
 #include "core/files/file_commands.h"
+#include "core/program/error_report.h"
+#include "core/toolchain/build_commands.h"
 #include "ui/editor_menu.h"
 #include "ui/toolbar.h"
 #include "ui_main_window.h"
@@ -76,52 +77,37 @@ void MainWindow::BuildPopupMenu() {
 void MainWindow::ConnectHandlers() {
   // Every handler runs guarded: an error it raises ends it and is shown.
   auto bind = [this](auto* sender, auto signal, void (MainWindow::*handler)()) {
-    connect(sender, signal, this, [this, handler] { state_->RunGuarded([this, handler] { (this->*handler)(); }); });
+    connect(sender, signal, this, [this, handler] { RunGuarded(*port_, [this, handler] { (this->*handler)(); }); });
   };
   bind(reencodeButton, &QPushButton::clicked, &MainWindow::ReencodeFromCp1251);
   for (const ToolbarButton& entry : kToolbar) bind(this->*entry.button, &QToolButton::clicked, entry.click);
   for (const EditorMenuItem& entry : kEditorMenu) bind(this->*entry.action, &QAction::triggered, entry.click);
 }
 
-void MainWindow::Start(ProgramState& state) {
+void MainWindow::Start(ProgramState& state, CommandWindow& port) {
   state_ = &state;
+  port_ = &port;
   ConnectHandlers();
   editor->LinesClear();
-  state.RunGuarded([this] { OpenStartFile(*state_, *this); });
-  state.RunGuarded([this] { LoadWordList(); });
+  RunGuarded(port, [this] { OpenStartFile(*state_, *port_); });
+  RunGuarded(port, [this] { LoadWordList(); });
 }
 
 std::string MainWindow::Caption() const { return windowTitle().toStdString(); }
 
-void MainWindow::SetStatusText(const std::string& text) {
-  statusBar->SetSimpleText(QString::fromStdString(text));
-}
-
-void MainWindow::ShowCompilerMessages(const std::vector<CompilerMessage>& messages) {
-  editor->ShowCompilerMessages(messages);
-}
-
-void MainWindow::SetCaption(const std::string& text) { setWindowTitle(QString::fromStdString(text)); }
-
 // --- File commands ---
-void MainWindow::OpenFile() { OpenCommand(*state_, *this); }
-void MainWindow::SaveFile() { SaveCommand(*state_, *this); }
-// The underlines were for the file under its old name: the next compile is
-// of another file. (Open and re-encode load a new text, which has none.)
-void MainWindow::SaveFileAs() {
-  const std::string before = state_->CurrentFileName();
-  SaveAsCommand(*state_, *this);
-  if (state_->CurrentFileName() != before) editor->ShowCompilerMessages({});
-}
-void MainWindow::ReencodeFromCp1251() { ReencodeCommand(*state_, *this); }
+void MainWindow::OpenFile() { OpenCommand(*state_, *port_); }
+void MainWindow::SaveFile() { SaveCommand(*state_, *port_); }
+void MainWindow::SaveFileAs() { SaveAsCommand(*state_, *port_); }
+void MainWindow::ReencodeFromCp1251() { ReencodeCommand(*state_, *port_); }
 
 // --- Compile, run and scripts ---
-void MainWindow::CompileConsole() { CompileConsoleCommand(*state_, *this); }
-void MainWindow::CompileWindow() { CompileWindowCommand(*state_, *this); }
-void MainWindow::RunConsoleProgram() { RunProgramCommand(*state_, *this); }
-void MainWindow::RunWindowProgram() { RunWindowProgramCommand(*state_, *this); }
-void MainWindow::CompileThenRun() { CompileThenRunCommand(*state_, *this); }
-void MainWindow::WriteConsoleScript() { ConsoleScriptCommand(*state_, *this); }
-void MainWindow::WriteWindowScript() { WindowScriptCommand(*state_, *this); }
+void MainWindow::CompileConsole() { CompileConsoleCommand(*state_, *port_); }
+void MainWindow::CompileWindow() { CompileWindowCommand(*state_, *port_); }
+void MainWindow::RunConsoleProgram() { RunProgramCommand(*state_, *port_); }
+void MainWindow::RunWindowProgram() { RunWindowProgramCommand(*state_, *port_); }
+void MainWindow::CompileThenRun() { CompileThenRunCommand(*state_, *port_); }
+void MainWindow::WriteConsoleScript() { ConsoleScriptCommand(*state_, *port_); }
+void MainWindow::WriteWindowScript() { WindowScriptCommand(*state_, *port_); }
 
 }  // namespace csedit

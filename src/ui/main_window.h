@@ -12,8 +12,8 @@
 #include <memory>
 #include <string>
 
+#include "core/program/command_window.h"
 #include "core/program/program_state.h"
-#include "core/toolchain/build_host.h"
 #include "ui/status_bar.h"
 #include "ui/code_editor.h"
 
@@ -26,7 +26,7 @@ namespace csedit {
 class WordCompletion;
 class TemplateCompletion;
 
-class MainWindow : public QWidget, public BuildHost {
+class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
@@ -35,9 +35,10 @@ class MainWindow : public QWidget, public BuildHost {
   ~MainWindow() override;
 
   // Starts the program in the window, once: from now on the buttons and menu
-  // items act on the state (which outlives the window's use); the file named
-  // on the command line is shown and the word list read.
-  void Start(ProgramState& state);
+  // items run the commands on the state through the port (both outlive the
+  // window's use); the file named on the command line is shown and the word
+  // list read.
+  void Start(ProgramState& state, CommandWindow& port);
 
   // The toolbar, left to right (toolbar.h).
   QFrame* toolbarPanel = nullptr;
@@ -102,12 +103,6 @@ class MainWindow : public QWidget, public BuildHost {
   // The window title (UTF-8).
   std::string Caption() const;
 
-  // BuildHost: what the commands show.
-  LineStore& Lines() override { return *editor; }
-  void SetCaption(const std::string& text) override;
-  void SetStatusText(const std::string& text) override;
-  void ShowCompilerMessages(const std::vector<CompilerMessage>& messages) override;
-
  private:
   void BuildToolbar();    // from the table in toolbar.h
   void BuildPopupMenu();  // from the table in editor_menu.h
@@ -117,6 +112,7 @@ class MainWindow : public QWidget, public BuildHost {
 
   std::unique_ptr<Ui::MainWindow> ui_;
   ProgramState* state_ = nullptr;  // from Start on
+  CommandWindow* port_ = nullptr;
 };
 
 }  // namespace csedit

@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The editing commands of the main window: the context menu, the template
 // and font buttons, and the editor's completion companions.
-#include "core/program/errors.h"
-#include "core/program/program_state.h"
+#include <iterator>
+
+#include "core/completion/word_list.h"
 #include "core/editing/editor_templates.h"
 #include "core/editing/font_size.h"
+#include "core/program/program_state.h"
 #include "ui/completion/template_completion.h"
 #include "ui/completion/word_completion.h"
-#include "ui/editor/sci_view.h"
-#include "core/completion/word_list.h"
 #include "ui/main_window.h"
 
 namespace csedit {
@@ -48,20 +48,15 @@ void MainWindow::SelectAllText() { editor->selectAll(); }
 void MainWindow::UndoEdit() { editor->undo(); }
 void MainWindow::RedoEdit() { editor->redo(); }
 
+// Below the caret's line; with no lines at all the first insertion is
+// refused (and the second not tried).
 void MainWindow::InsertConsolePause() {
-  editor::SciView view(*editor);
-  editor::UndoStep step(view);
-  const int below = editor->CaretLine();
-  editor->LinesInsert(below, std::string(kPauseCommentLine));
-  editor->LinesInsert(below + 1, std::string(kPauseLine));
+  editor->LinesInsertAsOneStep(editor->CaretLine(), {kPauseCommentLine, kPauseLine});
 }
 
+// One undo step takes the whole replacement back.
 void MainWindow::InsertConsoleTemplate() {
-  // One undo step takes the whole replacement back.
-  editor::SciView view(*editor);
-  editor::UndoStep step(view);
-  editor->LinesClear();
-  for (std::string_view line : kConsoleProgramTemplate) editor->LinesAdd(std::string(line));
+  editor->LinesReplaceAsOneStep({std::begin(kConsoleProgramTemplate), std::end(kConsoleProgramTemplate)});
 }
 
 void MainWindow::EnlargeFont() { ChangeFontSize(*editor, +1); }

@@ -3,7 +3,7 @@
 #pragma once
 // The toolbar in one table, left to right: each button's name, place,
 // picture, hint and click handler. The window builds and connects its
-// buttons from it; the layout test checks the real buttons against it.
+// buttons from it.
 #include <QToolButton>
 #include <array>
 

@@ -9,7 +9,7 @@
 # Usage: build_tree_word_list.sh PATH-TO-CSEDIT
 set -uo pipefail
 program=$(realpath "$1")
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd) || exit 2
 source "$root/tools/test-common.sh"
 source "$root/tests/program/program_windows.sh"
 limit=30  # seconds for a window, or for the saved bytes, to come

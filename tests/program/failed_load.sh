@@ -10,7 +10,7 @@
 # Usage: failed_load.sh PATH-TO-CSEDIT
 set -uo pipefail
 program=$(realpath "$1")
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd) || exit 2
 source "$root/tools/test-common.sh"
 source "$root/tests/program/program_windows.sh"
 limit=30  # seconds for a window to come

@@ -7,8 +7,8 @@
 # beside its resolved path (seen in its system calls).
 # Usage: installed_layout.sh BUILD-TREE
 set -uo pipefail
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-root="$(cd "$here/../.." && pwd)"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)" || exit 2
+root="$(cd "$here/../.." && pwd)" || exit 2
 tree="$(realpath "${1:?usage: $0 BUILD-TREE}")"
 limit=30  # seconds for the program to read its word list
 command -v strace >/dev/null || { echo "FAIL: strace not found"; exit 2; }
@@ -41,10 +41,11 @@ QT_QPA_PLATFORM=offscreen strace -f -qq -e trace=openat -o "$work/trace" "$link"
 started=$!
 word_list_read() { grep -qF "\"$program_folder/key_c#.ini\", O_RDONLY" "$work/trace" 2>/dev/null &&
   ! grep -F "\"$program_folder/key_c#.ini\"" "$work/trace" | grep ' = -1 ' >/dev/null; }
-for _ in $(seq $((limit * 10))); do
-  word_list_read && break
+# The test fails at once when the program ends before it has read it.
+word_list_read_while_running() {
+  word_list_read && return 0
   kill -0 "$started" 2>/dev/null || fail "the program ended before it read its word list: $(cat "$work/program.log")"
-  sleep 0.1
-done
-word_list_read || fail "the program started through /usr/bin/csedit did not open /usr/lib/csedit/key_c#.ini within $limit s"
+  return 1
+}
+poll "$limit" word_list_read_while_running || fail "the program started through /usr/bin/csedit did not open /usr/lib/csedit/key_c#.ini within $limit s"
 echo "ok: started through /usr/bin/csedit, the program read /usr/lib/csedit/key_c#.ini"

@@ -8,7 +8,7 @@
 # Usage: primary_selection.sh PATH-TO-CSEDIT
 set -uo pipefail
 program=$(realpath "$1")
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd) || exit 2
 source "$root/tools/test-common.sh"
 source "$root/tests/program/program_windows.sh"
 limit=20  # seconds for the server, a window or the saved file to come

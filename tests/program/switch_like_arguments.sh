@@ -15,21 +15,20 @@ start_x_server "$work" "$limit"
 started=""
 at_exit kill_named started
 
+# Whether the process has a visible window (in $window) or has ended.
+window_or_end() {
+  window=$(xdotool search --all --onlyvisible --pid "$1" --name "" 2>/dev/null | head -n1)
+  [ -n "$window" ] || ! kill -0 "$1" 2>/dev/null
+}
 # The title of the visible window of a process, once it has one.
 window_title() {
-  local pid=$1 window
-  for _ in $(seq $((limit * 10))); do
-    window=$(xdotool search --all --onlyvisible --pid "$pid" --name "" 2>/dev/null | head -n1)
-    if [ -n "$window" ]; then xdotool getwindowname "$window"; return 0; fi
-    kill -0 "$pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
+  local window=""
+  poll "$limit" window_or_end "$1" && [ -n "$window" ] && xdotool getwindowname "$window"
 }
 
 passed=0
 failed=0
-cd "$work"
+cd "$work" || fail "cannot enter $work"
 # Each case: the arguments; the first is the name of a file that exists.
 for arguments in "-qwindowtitle two.cs" "-platform offscreen" "-style fusion" "-reverse"; do
   read -r -a words <<<"$arguments"

@@ -1,122 +1,26 @@
 // SPDX-FileCopyrightText: 2026 csedit developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What a command does that can be seen from outside, noted in order: a log of
-// steps, the editor's lines that note their loads and saves, and a host that
-// notes what the window would show. For the commands' tests below the window.
-#include <cstddef>
+// The commands' steps (recording_window.h) in a folder of the test's own.
 #include <filesystem>
 #include <string>
-#include <utility>
-#include <vector>
 
-#include "core/files/line_store.h"
-#include "core/program/platform_mode.h"
-#include "core/toolchain/build_host.h"
-#include "core/toolchain/scripts.h"
 #include "platform/working_directory.h"
-#include "support/memory_lines.h"
+#include "support/recording_window.h"
 #include "support/temp_dir.h"
+#include "support/working_folder.h"
 
 namespace testsupport {
-
-using Steps = std::vector<std::string>;
-
-// Everything a command does that can be seen from outside, in order. The
-// working directory and the script file are looked at before each step: a
-// change shows as "enter <folder>" or "write <script>" just before the step
-// that follows it.
-class StepLog {
- public:
-  StepLog(std::string root, csedit::Mode mode)
-      : root_(std::move(root)), script_(csedit::ScriptFileName(mode)), folder_(platform::CurrentDirectory()) {}
-
-  void Note(const std::string& step) {
-    LookAtTheFiles();
-    steps_.push_back(WithoutRoot(step));
-  }
-  // The steps, with a last change of the files noted.
-  const Steps& Finished() {
-    LookAtTheFiles();
-    return steps_;
-  }
-
- private:
-  void LookAtTheFiles() {
-    const std::string folder = platform::CurrentDirectory();
-    if (folder != folder_) {
-      folder_ = folder;
-      steps_.push_back("enter " + WithoutRoot(folder));
-    }
-    if (!scriptWritten_ && std::filesystem::is_regular_file(folder + "/" + script_)) {
-      scriptWritten_ = true;
-      steps_.push_back("write " + script_);
-    }
-  }
-  std::string WithoutRoot(std::string text) const {
-    for (std::size_t at = text.find(root_); at != std::string::npos; at = text.find(root_)) {
-      text.replace(at, root_.size(), "<root>");
-    }
-    return text;
-  }
-
-  std::string root_;
-  std::string script_;
-  std::string folder_;
-  bool scriptWritten_ = false;
-  Steps steps_;
-};
-
-// The editor's lines, noting each load and each save that went through.
-class RecordedLines : public MemoryLines {
- public:
-  RecordedLines(std::string joined, StepLog& log) : MemoryLines(std::move(joined)), log_(log) {}
-  void CommitLoad(bool hasLines) override {
-    MemoryLines::CommitLoad(hasLines);
-    log_.Note("load");
-  }
-  void MarkSaved() override {
-    MemoryLines::MarkSaved();
-    log_.Note("save");
-  }
-
- private:
-  StepLog& log_;
-};
-
-// What the window shows, noted.
-class RecordingHost : public csedit::BuildHost {
- public:
-  RecordingHost(std::string joined, StepLog& log) : lines_(std::move(joined), log), log_(log) {}
-  csedit::LineStore& Lines() override { return lines_; }
-  void SetCaption(const std::string& caption) override { log_.Note("caption " + caption); }
-  void SetStatusText(const std::string& text) override { log_.Note("status " + text); }
-  // "marks none", or "marks" and each message's place and severity.
-  void ShowCompilerMessages(const std::vector<csedit::CompilerMessage>& messages) override {
-    std::string step = messages.empty() ? "marks none" : "marks";
-    for (const auto& message : messages) {
-      step += " " + std::to_string(message.line) + ":" + std::to_string(message.column) +
-              (message.severity == csedit::MessageSeverity::Error ? " error" : " warning");
-    }
-    log_.Note(step);
-  }
-
- private:
-  RecordedLines lines_;
-  StepLog& log_;
-};
 
 // A folder of the test's own, <root>, for one command: the command starts in
 // <root>/elsewhere, and the folder the test started in is entered again
 // afterwards.
 class CommandFolder {
  public:
-  CommandFolder()
-      : root_(std::filesystem::canonical(dir_.path()).string()), startFolder_(platform::CurrentDirectory()) {
+  CommandFolder() : root_(std::filesystem::canonical(dir_.path()).string()) {
     std::filesystem::create_directory(root_ + "/elsewhere");
     platform::ChangeDirectory(root_ + "/elsewhere");
   }
-  ~CommandFolder() { platform::ChangeDirectory(startFolder_); }
   CommandFolder(const CommandFolder&) = delete;
   CommandFolder& operator=(const CommandFolder&) = delete;
 
@@ -125,7 +29,7 @@ class CommandFolder {
  private:
   TempDir dir_;
   std::string root_;
-  std::string startFolder_;
+  WorkingFolderGuard startFolder_;  // last: the folder is left before it goes
 };
 
 }  // namespace testsupport

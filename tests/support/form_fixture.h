@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A real main window for a test, started on a program state of its own as
-// the program starts it, with errors recorded instead of shown and file
-// dialogs answered by the test.
+// the program starts it, through the window's own port, with errors recorded
+// instead of shown and file dialogs answered by the test (or, with
+// realFileDialogs, the toolkit's own file dialogs shown).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,25 +16,34 @@
 #include <vector>
 
 #include "core/program/program_state.h"
-#include "platform/working_directory.h"
+#include "support/working_folder.h"
 #include "ui/file_dialogs.h"
 #include "ui/main_window.h"
-#include "ui/window_services.h"
+#include "ui/window_port.h"
 
 namespace testsupport {
 
 // The window's title until a file is shown: the caption of its layout.
 inline const std::string kLayoutCaption = "Простой редактор C# файлов (Win7-10)";
 
+// The window's own port, with the errors it would show recorded.
+class RecordingPort final : public csedit::WindowPort {
+ public:
+  RecordingPort(csedit::MainWindow& window, const std::string& executable,
+                const csedit::FileDialog::Answerer& answerer, std::vector<std::string>& errors)
+      : WindowPort(window, executable, answerer), errors_(errors) {}
+  void ShowError(const std::string& message) override { errors_.push_back(message); }
+
+ private:
+  std::vector<std::string>& errors_;
+};
+
 class FormTest : public ::testing::Test {
  protected:
-  void SetUp() override { startDirectory_ = platform::CurrentDirectory(); }
-
   void TearDown() override {
     state.reset();
-    services.reset();
+    port.reset();
     form.reset();
-    platform::ChangeDirectory(startDirectory_);
   }
 
   // Starts the window as the program would with these arguments, in the
@@ -41,14 +51,13 @@ class FormTest : public ::testing::Test {
   csedit::MainWindow& Start(std::vector<std::string> arguments = {},
                             std::string executable = "/usr/local/bin/csedit") {
     form = std::make_unique<csedit::MainWindow>();
-    services = std::make_unique<csedit::WindowServices>(
-        *form, [this](const csedit::FileDialog& dialog) { return Answer(dialog); });
-    csedit::ProgramServices given = services->Services(executable);
-    given.showError = [this](const std::string& message) { errors.push_back(message); };
-    given.longWork.frame = longWorkFrame;
+    csedit::FileDialog::Answerer answerer;
+    if (!realFileDialogs) answerer = [this](const csedit::FileDialog& dialog) { return Answer(dialog); };
+    port = std::make_unique<RecordingPort>(*form, executable, answerer, errors);
+    port->longWorkFrame = longWorkFrame;
     state = std::make_unique<csedit::ProgramState>(
-        csedit::ProgramArguments(std::move(executable), std::move(arguments)), std::move(given), mode);
-    form->Start(*state);
+        csedit::ProgramArguments(std::move(executable), std::move(arguments)), mode);
+    form->Start(*state, *port);
     return *form;
   }
 
@@ -56,14 +65,16 @@ class FormTest : public ::testing::Test {
 
   csedit::Mode mode = csedit::BuiltPlatformMode();
   std::chrono::milliseconds longWorkFrame = csedit::kLongWorkFrame;
+  // The window's file dialogs are the toolkit's, shown: no answerer stands in.
+  bool realFileDialogs = false;
 
   std::unique_ptr<csedit::MainWindow> form;
-  std::unique_ptr<csedit::WindowServices> services;
+  std::unique_ptr<RecordingPort> port;
   std::unique_ptr<csedit::ProgramState> state;
   std::vector<std::string> errors;
   std::deque<std::optional<std::string>> answers;  // nullopt: the dialog is cancelled
   std::vector<std::string> dialogTitles;
-  std::string startDirectory_;
+  WorkingFolderGuard workingFolder_;
 
  private:
   std::optional<std::string> Answer(const csedit::FileDialog& dialog) {

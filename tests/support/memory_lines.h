@@ -10,18 +10,20 @@
 #include <utility>
 #include <vector>
 
-#include "core/files/line_store.h"
+#include "core/files/editor_text.h"
 
 namespace testsupport {
 
-class MemoryLines : public csedit::LineStore {
+class MemoryLines : public csedit::EditorText {
  public:
   MemoryLines() = default;
   explicit MemoryLines(std::string joined) : joined_(std::move(joined)), hasLines_(true) {}
 
   void BeginLoad(std::size_t, csedit::LoadKind) override { loading_.clear(); }
-  void AppendLoadChunk(const char* data, std::size_t size) override { loading_.append(data, size); }
-  void CommitLoad(bool hasLines) override {
+  void AppendLoadChunk(const char* data, std::size_t size, csedit::Progress&) override {
+    loading_.append(data, size);
+  }
+  void CommitLoad(bool hasLines, csedit::Progress&) override {
     joined_ = std::exchange(loading_, std::string());
     hasLines_ = hasLines;
   }

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The open, save, save-as and re-encoding commands below the window: each
 // command's steps in order (the dialog asked, the load or save that went
-// through, the caption, the folder entered, the errors shown), with a host
-// that records what the window would show, a stand-in for the person at the
-// dialogs, and real files in a folder of the test's own.
+// through, the caption, the compiler marks taken away, the folder entered,
+// the errors shown), with a window that records what it would show and
+// answers its dialogs as a person would, and real files in a folder of the
+// test's own.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,17 +15,18 @@
 #include <utility>
 
 #include "core/files/file_commands.h"
+#include "core/program/error_report.h"
 #include "core/program/program_state.h"
 #include "support/command_steps.h"
 
 namespace csedit {
 namespace {
 
-using testsupport::RecordingHost;
+using testsupport::RecordingWindow;
 using testsupport::StepLog;
 using testsupport::Steps;
 
-using Command = void (*)(ProgramState&, FileHost&);
+using Command = void (*)(ProgramState&, CommandWindow&);
 
 struct Row {
   const char* name;
@@ -51,18 +53,12 @@ TEST_P(FileCommandSteps, InOrder) {
     testsupport::WriteBytes(root_ + "/src/Hello.cs", "class Hello {}\n");
   }
   StepLog log(root_, Mode::Linux);
-  ProgramServices services;
-  services.showError = [&log](const std::string& message) { log.Note("error " + message); };
-  services.chooseFile = [&](FileDialogKind kind) -> std::optional<std::string> {
-    log.Note(kind == FileDialogKind::Open ? "dialog open" : "dialog save");
-    if (!row.answer) return std::nullopt;
-    return root_ + "/" + *row.answer;
-  };
-  ProgramState state(ProgramArguments(), std::move(services), Mode::Linux);
+  ProgramState state(ProgramArguments(), Mode::Linux);
   if (!row.current.empty()) state.SetCurrentFileName(root_ + "/" + row.current);
-  RecordingHost host("typed", log);
+  RecordingWindow window("typed", log);
+  window.answers.push_back(row.answer ? std::optional<std::string>(root_ + "/" + *row.answer) : std::nullopt);
 
-  state.RunGuarded([&] { row.command(state, host); });
+  RunGuarded(window, [&] { row.command(state, window); });
 
   EXPECT_EQ(log.Finished(), row.steps);
 }
@@ -78,11 +74,13 @@ const Row kRows[] = {
     {"openOfAFolder", OpenCommand, "src/Hello.cs", "src", false,
      {"dialog open", "caption <root>/src", "error Unable to open file \"<root>/src\""}},
 
-    // Save and save as: no folder is entered and the caption stays.
+    // Save and save as: no folder is entered and the caption stays; a save
+    // under another name takes the compiler's marks of the old one away.
     {"saveWithAName", SaveCommand, "src/Hello.cs", std::nullopt, false, {"save"}},
-    {"saveWithoutAName", SaveCommand, "", "src/Hello.cs", false, {"dialog save", "save"}},
+    {"saveWithoutAName", SaveCommand, "", "src/Hello.cs", false, {"dialog save", "save", "marks none"}},
     {"saveWithoutANameCancelled", SaveCommand, "", std::nullopt, false, {"dialog save"}},
-    {"saveAs", SaveAsCommand, "src/Hello.cs", "src/Other.cs", false, {"dialog save", "save"}},
+    {"saveAs", SaveAsCommand, "src/Hello.cs", "src/Other.cs", false, {"dialog save", "save", "marks none"}},
+    {"saveAsUnderTheSameName", SaveAsCommand, "src/Hello.cs", "src/Hello.cs", false, {"dialog save", "save"}},
     {"saveAsCancelled", SaveAsCommand, "src/Hello.cs", std::nullopt, false, {"dialog save"}},
     {"saveThatFails", SaveCommand, "src/Hello.cs", std::nullopt, true,
      {"error Unable to create file \"<root>/src/Hello.cs\""}},

@@ -5,6 +5,7 @@
 
 #include "core/program/error_report.h"
 #include "core/program/errors.h"
+#include "support/recording_window.h"
 
 namespace {
 
@@ -24,15 +25,16 @@ TEST(ErrorDialogTitle, ExecutableNameWithoutFolderAndExtension) {
 }
 
 TEST(RunGuarded, ShowsTheMessageAndStopsTheHandler) {
-  std::vector<std::string> shown;
+  testsupport::StepLog log("/no-such-root", csedit::Mode::Linux);
+  testsupport::RecordingWindow window("", log);
   bool after = false;
-  csedit::RunGuarded([&](const std::string& m) { shown.push_back(m); },
-                     [&] {
-                       throw csedit::EFOpenError(csedit::UnableToOpenMessage("x.cs"));
-                       after = true;
-                     });
+  csedit::RunGuarded(window, [&] {
+    throw csedit::EFOpenError(csedit::UnableToOpenMessage("x.cs"));
+    after = true;
+  });
+  csedit::RunGuarded(window, [] { throw std::bad_alloc(); });
   EXPECT_FALSE(after);
-  EXPECT_EQ(shown, std::vector<std::string>{"Unable to open file \"x.cs\""});
+  EXPECT_EQ(log.Finished(), (testsupport::Steps{"error Unable to open file \"x.cs\"", "error Out of memory"}));
 }
 
 }  // namespace

@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The compile, run and script commands below the window: each command's steps
 // in order (the folder entered, the save, the caption, the status text, the
-// script written, the starts and waits of the runners, the errors shown), with
-// a host that records what the window would show, stand-in runners that
-// record what they are asked and end with the status they are told (no
-// compiler needed), and real files in a folder of the test's own.
+// script written, the starts of the runners with the folder each program
+// starts in, their waits, the errors shown), with a window that records what
+// it would show, stand-in runners that record what they are asked and end
+// with the status they are told (no compiler needed), and real files in a
+// folder of the test's own.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,10 +18,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/program/error_report.h"
 #include "core/program/errors.h"
 #include "core/program/program_state.h"
 #include "core/toolchain/build_commands.h"
-#include "core/toolchain/build_host.h"
 #include "core/toolchain/process_runner.h"
 #include "core/toolchain/scripts.h"
 #include "support/command_steps.h"
@@ -28,7 +29,8 @@
 namespace csedit {
 namespace {
 
-using testsupport::RecordingHost;
+using platform::ConsoleWindow;
+using testsupport::RecordingWindow;
 using testsupport::StepLog;
 using testsupport::Steps;
 
@@ -40,23 +42,25 @@ struct Outcome {
 };
 using Outcomes = std::map<std::string, Outcome>;  // by command line; others start and end with 0
 
-const char* UseName(ConsoleUse use) {
-  switch (use) {
-    case ConsoleUse::KeptOpenOnFailure: return " (kept open on failure)";
-    case ConsoleUse::Hidden: return " (hidden)";
-    case ConsoleUse::AsOptioned: break;
-  }
-  return "";
-}
-
 // A stand-in for a runner of the system's processes: it notes what it is
 // asked, and its process runs until it is waited for.
 class RecordingRunner final : public ProcessRunner {
  public:
-  RecordingRunner(std::string name, ProcessOption option, const Outcomes& outcomes, StepLog& log)
-      : name_(std::move(name)), option_(option), outcomes_(outcomes), log_(log) {}
+  RecordingRunner(std::string name, const Outcomes& outcomes, StepLog& log)
+      : name_(std::move(name)), outcomes_(outcomes), log_(log) {}
 
-  void WaitOnExit() override {
+  void Start(const std::string& commandLine, ConsoleWindow console, const std::string& folder) override {
+    log_.Note("start " + name_ + (console == ConsoleWindow::None ? " without console" : "") + " in " + folder +
+              ": " + commandLine + (console == ConsoleWindow::NewKeptOpenOnFailure ? " (kept open on failure)" : ""));
+    auto found = outcomes_.find(commandLine);
+    const Outcome outcome = found == outcomes_.end() ? Outcome{} : found->second;
+    if (outcome.startError) throw EProcess(FailedToExecuteMessage(commandLine, *outcome.startError));
+    started_ = commandLine;
+    status_ = outcome.exitStatus;
+    output_ = outcome.output;
+    running_ = true;
+  }
+  void WaitOnExit(CommandWindow&) override {
     if (!running_) {
       log_.Note("wait " + name_ + ": none running");
       return;
@@ -69,20 +73,7 @@ class RecordingRunner final : public ProcessRunner {
   std::string Output() override { return running_ ? std::string() : output_; }
 
  private:
-  void Start(ConsoleUse use) override {
-    const bool console = option_ == ProcessOption::NewConsole && use != ConsoleUse::Hidden;
-    log_.Note("start " + name_ + (console ? "" : " without console") + ": " + CommandLine + UseName(use));
-    auto found = outcomes_.find(CommandLine);
-    const Outcome outcome = found == outcomes_.end() ? Outcome{} : found->second;
-    if (outcome.startError) throw EProcess(FailedToExecuteMessage(CommandLine, *outcome.startError));
-    started_ = CommandLine;
-    status_ = outcome.exitStatus;
-    output_ = outcome.output;
-    running_ = true;
-  }
-
   std::string name_;
-  ProcessOption option_;
   const Outcomes& outcomes_;
   StepLog& log_;
   std::string started_;
@@ -94,7 +85,7 @@ class RecordingRunner final : public ProcessRunner {
 // The runners' names in the steps, in RunnerId order.
 const char* const kRunnerNames[] = {"console", "script", "window"};
 
-using Command = void (*)(ProgramState&, BuildHost&);
+using Command = void (*)(ProgramState&, CommandWindow&);
 
 // What the folder holds before the command.
 enum class Setup {
@@ -139,22 +130,19 @@ TEST_P(BuildCommandSteps, InOrder) {
   const Row& row = GetParam();
   Prepare(row);
   StepLog log(root_, row.mode);
-  ProgramServices services;
-  services.showError = [&log](const std::string& message) { log.Note("error " + message); };
-  services.makeRunner = [&](RunnerId id, ProcessOption option) -> std::unique_ptr<ProcessRunner> {
-    return std::make_unique<RecordingRunner>(kRunnerNames[static_cast<int>(id)], option, row.outcomes, log);
-  };
-  ProgramState state(ProgramArguments(), std::move(services), row.mode);
+  ProgramState::Runners runners;
+  for (std::size_t id = 0; id < runners.size(); ++id) {
+    runners[id] = std::make_unique<RecordingRunner>(kRunnerNames[id], row.outcomes, log);
+  }
+  ProgramState state(ProgramArguments(), row.mode, std::move(runners));
   if (!row.file.empty()) state.SetCurrentFileName(root_ + "/" + row.file);
-  RecordingHost host("class Hello {}", log);
+  RecordingWindow window("class Hello {}", log);
   if (row.setup == Setup::EarlierScriptRunning) {
-    ProcessRunner& script = state.Runner(RunnerId::Script);
-    script.CommandLine = "./earlier";
-    script.Execute();
+    state.Runner(RunnerId::Script).Start("./earlier", ConsoleWindow::New, root_);
   }
   const std::size_t before = log.Finished().size();
 
-  state.RunGuarded([&] { row.command(state, host); });
+  RunGuarded(window, [&] { row.command(state, window); });
 
   const Steps& all = log.Finished();
   EXPECT_EQ(Steps(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()), row.steps);
@@ -164,38 +152,38 @@ const Row kRows[] = {
     // Compile and run.
     {"compileConsole", CompileConsoleCommand, Mode::Linux, "src/Hello.cs", Setup::Plain, {},
      {"enter <root>/src", "save", "status " + kCompile,
-      "start console: " + kCompile + " (kept open on failure)", "wait console: " + kCompile + " ended 0", "marks none"}},
+      "start console in <root>/src: " + kCompile + " (kept open on failure)", "wait console: " + kCompile + " ended 0", "marks none"}},
     {"compileWindow", CompileWindowCommand, Mode::Linux, "src/Hello.cs", Setup::Plain, {},
      {"enter <root>/src", "save", "status mcs -pkg:gtk-sharp-2.0  Hello.cs",
-      "start console: mcs -pkg:gtk-sharp-2.0  Hello.cs (kept open on failure)",
+      "start console in <root>/src: mcs -pkg:gtk-sharp-2.0  Hello.cs (kept open on failure)",
       "wait console: mcs -pkg:gtk-sharp-2.0  Hello.cs ended 0", "marks none"}},
     {"compileConsoleWin", CompileConsoleCommand, Mode::Win, "src/Hello.cs", Setup::Plain, {},
-     {"enter <root>/src", "save", "status " + kCsc, "start console: " + kCsc + " (kept open on failure)",
+     {"enter <root>/src", "save", "status " + kCsc, "start console in <root>/src: " + kCsc + " (kept open on failure)",
       "wait console: " + kCsc + " ended 0", "marks none"}},
     {"runConsole", RunProgramCommand, Mode::Linux, "src/Hello.cs", Setup::Plain, {},
-     {"enter <root>/src", "status mono Hello.exe", "start console: mono Hello.exe"}},
+     {"enter <root>/src", "status mono Hello.exe", "start console in <root>/src: mono Hello.exe"}},
     {"runWindowProgram", RunWindowProgramCommand, Mode::Linux, "src/Hello.cs", Setup::Plain, {},
-     {"enter <root>/src", "status mono Hello.exe", "start window without console: mono Hello.exe"}},
+     {"enter <root>/src", "status mono Hello.exe", "start window without console in <root>/src: mono Hello.exe"}},
     {"runWindowProgramWin", RunWindowProgramCommand, Mode::Win, "src/Hello.cs", Setup::Plain, {},
-     {"enter <root>/src", "status Hello.exe", "start console: Hello.exe"}},
+     {"enter <root>/src", "status Hello.exe", "start console in <root>/src: Hello.exe"}},
     {"runWithoutAFileName", RunProgramCommand, Mode::Linux, "", Setup::Plain, {},
-     {"status mono .exe", "start console: mono .exe"}},
+     {"status mono .exe", "start console in <root>/elsewhere: mono .exe"}},
     {"compileThenRun", CompileThenRunCommand, Mode::Linux, "src/Hello.cs", Setup::Plain, {},
-     {"enter <root>/src", "save", "status " + kCompile, "start console: " + kCompile + " (kept open on failure)",
-      "wait console: " + kCompile + " ended 0", "marks none", "status mono Hello.exe", "start console: mono Hello.exe"}},
+     {"enter <root>/src", "save", "status " + kCompile, "start console in <root>/src: " + kCompile + " (kept open on failure)",
+      "wait console: " + kCompile + " ended 0", "marks none", "status mono Hello.exe", "start console in <root>/src: mono Hello.exe"}},
 
     // Scripts.
     {"consoleScript", ConsoleScriptCommand, Mode::Linux, "src/Hello.cs", Setup::Plain, {},
      {"enter <root>/src", "save", "caption Hello.cs", "write compile_run.sh", "wait script: none running",
-      "start script without console: " + kChmod + " (hidden)", "wait script: " + kChmod + " ended 0",
-      "start script: ./compile_run.sh"}},
+      "start script without console in <root>/src: " + kChmod, "wait script: " + kChmod + " ended 0",
+      "start script in <root>/src: ./compile_run.sh"}},
     {"windowScriptWin", WindowScriptCommand, Mode::Win, "src/Hello.cs", Setup::Plain, {},
      {"enter <root>/src", "save", "caption Hello.cs", "write compile_run.bat", "wait script: none running",
-      "start script: compile_run.bat"}},
+      "start script in <root>/src: compile_run.bat"}},
     {"scriptAfterAnEarlierOne", ConsoleScriptCommand, Mode::Linux, "src/Hello.cs", Setup::EarlierScriptRunning, {},
      {"enter <root>/src", "save", "caption Hello.cs", "write compile_run.sh", "wait script: ./earlier ended 0",
-      "start script without console: " + kChmod + " (hidden)", "wait script: " + kChmod + " ended 0",
-      "start script: ./compile_run.sh"}},
+      "start script without console in <root>/src: " + kChmod, "wait script: " + kChmod + " ended 0",
+      "start script in <root>/src: ./compile_run.sh"}},
 
     // The save fails.
     {"compileWithoutAFileName", CompileConsoleCommand, Mode::Linux, "", Setup::Plain, {},
@@ -225,22 +213,22 @@ const Row kRows[] = {
     // The start fails.
     {"compileThatCannotStart", CompileThenRunCommand, Mode::Linux, "src/Hello.cs", Setup::Plain,
      {{kCompile, {2, 0}}},
-     {"enter <root>/src", "save", "status " + kCompile, "start console: " + kCompile + " (kept open on failure)",
+     {"enter <root>/src", "save", "status " + kCompile, "start console in <root>/src: " + kCompile + " (kept open on failure)",
       "error Failed to execute " + kCompile + " : 2"}},
     {"runThatCannotStart", RunProgramCommand, Mode::Win, "src/Hello.cs", Setup::Plain, {{"Hello.exe", {2, 0}}},
-     {"enter <root>/src", "status Hello.exe", "start console: Hello.exe", "error Failed to execute Hello.exe : 2"}},
+     {"enter <root>/src", "status Hello.exe", "start console in <root>/src: Hello.exe", "error Failed to execute Hello.exe : 2"}},
     {"scriptThatCannotBeMadeRunnable", ConsoleScriptCommand, Mode::Linux, "src/Hello.cs", Setup::Plain,
      {{kChmod, {2, 0}}},
      {"enter <root>/src", "save", "caption Hello.cs", "write compile_run.sh", "wait script: none running",
-      "start script without console: " + kChmod + " (hidden)", "error Failed to execute " + kChmod + " : 2"}},
+      "start script without console in <root>/src: " + kChmod, "error Failed to execute " + kChmod + " : 2"}},
 
     // The compile fails: nothing is run, not even an earlier program.
     {"compileThatFails", CompileConsoleCommand, Mode::Linux, "src/Hello.cs", Setup::Plain, {{kCompile, {{}, 1}}},
-     {"enter <root>/src", "save", "status " + kCompile, "start console: " + kCompile + " (kept open on failure)",
+     {"enter <root>/src", "save", "status " + kCompile, "start console in <root>/src: " + kCompile + " (kept open on failure)",
       "wait console: " + kCompile + " ended 1", "marks none"}},
     {"compileThenRunWhenTheCompileFails", CompileThenRunCommand, Mode::Linux, "src/Hello.cs", Setup::Plain,
      {{kCompile, {{}, 1}}},
-     {"enter <root>/src", "save", "status " + kCompile, "start console: " + kCompile + " (kept open on failure)",
+     {"enter <root>/src", "save", "status " + kCompile, "start console in <root>/src: " + kCompile + " (kept open on failure)",
       "wait console: " + kCompile + " ended 1", "marks none"}},
 };
 
@@ -259,26 +247,26 @@ const std::string kCscOutput =
 const Row kMessageRows[] = {
     {"compileWithMessages", CompileConsoleCommand, Mode::Linux, "src/Hello.cs", Setup::Plain,
      {{kCompile, {{}, 1, kMcsOutput}}},
-     {"enter <root>/src", "save", "status " + kCompile, "start console: " + kCompile + " (kept open on failure)",
+     {"enter <root>/src", "save", "status " + kCompile, "start console in <root>/src: " + kCompile + " (kept open on failure)",
       "wait console: " + kCompile + " ended 1", "marks 3:12 error 7:5 warning"}},
     {"compileThenRunWithWarningsOnly", CompileThenRunCommand, Mode::Linux, "src/Hello.cs", Setup::Plain,
      {{kCompile, {{}, 0, "Hello.cs(7,5): warning CS0168: The variable `x' is declared but never used\n"}}},
-     {"enter <root>/src", "save", "status " + kCompile, "start console: " + kCompile + " (kept open on failure)",
+     {"enter <root>/src", "save", "status " + kCompile, "start console in <root>/src: " + kCompile + " (kept open on failure)",
       "wait console: " + kCompile + " ended 0", "marks 7:5 warning", "status mono Hello.exe",
-      "start console: mono Hello.exe"}},
+      "start console in <root>/src: mono Hello.exe"}},
     {"compileWindowWithMessages", CompileWindowCommand, Mode::Linux, "src/Hello.cs", Setup::Plain,
      {{"mcs -pkg:gtk-sharp-2.0  Hello.cs", {{}, 1, kMcsOutput}}},
      {"enter <root>/src", "save", "status mcs -pkg:gtk-sharp-2.0  Hello.cs",
-      "start console: mcs -pkg:gtk-sharp-2.0  Hello.cs (kept open on failure)",
+      "start console in <root>/src: mcs -pkg:gtk-sharp-2.0  Hello.cs (kept open on failure)",
       "wait console: mcs -pkg:gtk-sharp-2.0  Hello.cs ended 1", "marks 3:12 error 7:5 warning"}},
     // Case does not count on Windows, and it does on Linux.
     {"compileWinWithMessages", CompileConsoleCommand, Mode::Win, "src/Hello.cs", Setup::Plain,
      {{kCsc, {{}, 1, kCscOutput}}},
-     {"enter <root>/src", "save", "status " + kCsc, "start console: " + kCsc + " (kept open on failure)",
+     {"enter <root>/src", "save", "status " + kCsc, "start console in <root>/src: " + kCsc + " (kept open on failure)",
       "wait console: " + kCsc + " ended 1", "marks 2:9 error 4:0 warning"}},
     {"compileLinuxCaseCounts", CompileConsoleCommand, Mode::Linux, "src/Hello.cs", Setup::Plain,
      {{kCompile, {{}, 1, kCscOutput}}},
-     {"enter <root>/src", "save", "status " + kCompile, "start console: " + kCompile + " (kept open on failure)",
+     {"enter <root>/src", "save", "status " + kCompile, "start console in <root>/src: " + kCompile + " (kept open on failure)",
       "wait console: " + kCompile + " ended 1", "marks 4:0 warning"}},
 };
 

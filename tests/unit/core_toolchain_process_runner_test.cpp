@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 csedit developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The process runner on Linux with real processes: words reach the program
-// as arguments without a shell, failures give the system's error number,
-// waiting waits, a console program gets a terminal window when the desktop has
-// one, and no ended process is left behind as a zombie.
+// The process runner on Linux with real processes: each starts in the folder
+// it is given, words reach the program as arguments without a shell, failures
+// give the system's error number, waiting waits, a console program gets a
+// terminal window when the desktop has one, and no ended process is left
+// behind as a zombie. The test's own working folder never changes.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,6 +24,8 @@
 #include "core/program/errors.h"
 #include "core/toolchain/process_runner.h"
 #include "platform/process.h"
+#include "platform/working_directory.h"
+#include "support/recording_window.h"
 #include "support/environment.h"
 #include "support/process_wait.h"
 
@@ -75,18 +78,17 @@ bool Eventually(Condition condition) {
   return condition();
 }
 
+using platform::ConsoleWindow;
 using testsupport::Environment;
 
-// Each test works in a folder of its own, without a desktop unless it sets one.
+// Each test starts its programs in a folder of its own, without a desktop
+// unless it sets one.
 class ProcessRunnerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder_.isValid());
     dir_ = folder_.path().toStdString();
-    char* cwd = ::getcwd(nullptr, 0);
-    oldDirectory_ = cwd;
-    std::free(cwd);
-    ASSERT_EQ(::chdir(dir_.c_str()), 0);
+    startFolder_ = platform::CurrentDirectory();
     environment_.Unset("DISPLAY");
     environment_.Unset("WAYLAND_DISPLAY");
     // Runs until the file "go" appears (at most ten seconds), then writes "ended".
@@ -94,38 +96,42 @@ class ProcessRunnerTest : public ::testing::Test {
                     "#!/bin/sh\nn=0\nwhile [ ! -e go ] && [ $n -lt 200 ]; do sleep 0.05; n=$((n+1)); done\n"
                     "touch ended\n");
   }
-  void TearDown() override { ASSERT_EQ(::chdir(oldDirectory_.c_str()), 0); }
+  void TearDown() override { EXPECT_EQ(platform::CurrentDirectory(), startFolder_) << "a start changed folders"; }
 
   std::string Path(const std::string& name) const { return dir_ + "/" + name; }
   void Go() const { std::ofstream(Path("go")) << ""; }
 
-  std::string ExecuteError(ProcessRunner& runner, const std::string& commandLine) {
-    runner.CommandLine = commandLine;
+  std::string StartError(ProcessRunner& runner, const std::string& commandLine,
+                         ConsoleWindow console = ConsoleWindow::New) {
     try {
-      runner.Execute();
+      runner.Start(commandLine, console, dir_);
     } catch (const EProcess& error) {
       return error.what();
     }
     return "started";
   }
+  void WaitOnExit(ProcessRunner& runner) {
+    testsupport::StepLog log(dir_, Mode::Linux);
+    testsupport::RecordingWindow window("", log);
+    runner.WaitOnExit(window);
+  }
 
   QTemporaryDir folder_;
   std::string dir_;
-  std::string oldDirectory_;
+  std::string startFolder_;
   Environment environment_;
 };
 
 TEST_F(ProcessRunnerTest, WordsReachTheProgramLiterallyWithoutAShell) {
-  SystemProcessRunner runner(ProcessOption::NewConsole);
-  runner.CommandLine = "touch  a;b   $HOME \"q  `x` *";
-  runner.Execute();
+  SystemProcessRunner runner;
+  runner.Start("touch  a;b   $HOME \"q  `x` *", ConsoleWindow::New, dir_);
   ASSERT_TRUE(testsupport::EndsWithin(runner, "touch"));
   for (const char* name : {"a;b", "$HOME", "\"q", "`x`", "*"}) EXPECT_TRUE(Exists(Path(name))) << name;
 }
 
 TEST_F(ProcessRunnerTest, AProgramThatCannotStartGivesTheSystemsErrorNumber) {
   std::ofstream(Path("plain.txt")) << "not a program";
-  SystemProcessRunner runner(ProcessOption::NewConsole);
+  SystemProcessRunner runner;
   struct Case {
     const char* commandLine;
     const char* message;
@@ -136,37 +142,36 @@ TEST_F(ProcessRunnerTest, AProgramThatCannotStartGivesTheSystemsErrorNumber) {
       {"./", "Failed to execute ./ : 13"},
       {"", "Failed to execute  : 2"},
   };
-  for (const auto& c : cases) EXPECT_EQ(ExecuteError(runner, c.commandLine), c.message);
+  for (const auto& c : cases) EXPECT_EQ(StartError(runner, c.commandLine), c.message);
   EXPECT_FALSE(runner.Running());
 }
 
 TEST_F(ProcessRunnerTest, WaitingWaitsForTheLastProcessAndReturnsAtOnceWithoutOne) {
-  SystemProcessRunner runner(ProcessOption::NewConsole);
-  runner.WaitOnExit();  // never started: returns at once
+  SystemProcessRunner runner;
+  WaitOnExit(runner);  // never started: returns at once
   EXPECT_FALSE(runner.Running());
 
-  runner.CommandLine = "./wait-go.sh";
-  runner.Execute();
+  runner.Start("./wait-go.sh", ConsoleWindow::New, dir_);
   EXPECT_TRUE(runner.Running());
   Go();
   {
     testsupport::Waiting waiting("wait-go.sh, which ends within ten seconds of the file go");
-    runner.WaitOnExit();
+    WaitOnExit(runner);
   }
   EXPECT_TRUE(Exists(Path("ended")));
   EXPECT_FALSE(runner.Running());
-  runner.WaitOnExit();  // already ended: returns at once
+  WaitOnExit(runner);  // already ended: returns at once
 }
 
 TEST_F(ProcessRunnerTest, ProcessesNoLongerHeldAreStillCollected) {
   {
     platform::Process process;
-    ASSERT_EQ(process.Start("./wait-go.sh", platform::ConsoleWindow::None), 0);
+    ASSERT_EQ(process.Start("./wait-go.sh", ConsoleWindow::None, dir_), 0);
     // Starting again lets the first run on by itself.
-    ASSERT_EQ(process.Start("true", platform::ConsoleWindow::None), 0);
+    ASSERT_EQ(process.Start("true", ConsoleWindow::None, dir_), 0);
     EXPECT_TRUE(process.WaitFor(testsupport::kProcessLimitMs)) << "true did not end";
     EXPECT_FALSE(process.Running());
-    ASSERT_EQ(process.Start("./wait-go.sh", platform::ConsoleWindow::None), 0);
+    ASSERT_EQ(process.Start("./wait-go.sh", ConsoleWindow::None, dir_), 0);
   }  // dropped while it runs
   EXPECT_EQ(ChildCount(), 2);
   Go();
@@ -186,13 +191,12 @@ const StatusCase kStatusCases[] = {
     {"./exit3.sh", 3},
 };
 
-void ExpectStatuses(platform::ConsoleWindow console) {
-  std::ofstream("exit3.sh") << "#!/bin/sh\nexit 3\n";
-  ::chmod("exit3.sh", 0755);
+void ExpectStatuses(ConsoleWindow console, const std::string& dir) {
+  WriteExecutable(dir + "/exit3.sh", "#!/bin/sh\nexit 3\n");
   for (const auto& c : kStatusCases) {
     platform::Process process;
     EXPECT_EQ(process.ExitStatus(), std::nullopt) << "before a start";
-    ASSERT_EQ(process.Start(c.commandLine, console), 0) << c.commandLine;
+    ASSERT_EQ(process.Start(c.commandLine, console, dir), 0) << c.commandLine;
     ASSERT_TRUE(process.WaitFor(testsupport::kProcessLimitMs)) << c.commandLine << " did not end";
     EXPECT_EQ(process.ExitStatus(), c.status) << c.commandLine;
   }
@@ -214,13 +218,13 @@ void ExpectOutputKept(const std::string& dir, Environment& environment) {
   std::filesystem::create_directory(temp);
   environment.Set("TMPDIR", temp);
   platform::Process process;
-  ASSERT_EQ(process.Start("./printing.sh", platform::ConsoleWindow::NewKeptOpenOnFailure), 0);
+  ASSERT_EQ(process.Start("./printing.sh", ConsoleWindow::NewKeptOpenOnFailure, dir), 0);
   ASSERT_TRUE(process.WaitFor(testsupport::kProcessLimitMs)) << "printing.sh did not end";
   EXPECT_EQ(process.ExitStatus(), 3);
   EXPECT_EQ(process.Output(), kPrinted);
   EXPECT_EQ(process.Output(), kPrinted) << "read again";
   EXPECT_TRUE(std::filesystem::is_empty(temp)) << "a temporary file was left behind";
-  ASSERT_EQ(process.Start("./printing.sh", platform::ConsoleWindow::None), 0);
+  ASSERT_EQ(process.Start("./printing.sh", ConsoleWindow::None, dir), 0);
   ASSERT_TRUE(process.WaitFor(testsupport::kProcessLimitMs)) << "printing.sh did not end";
   EXPECT_EQ(process.ExitStatus(), 3);
   EXPECT_EQ(process.Output(), "") << "kept without being asked";
@@ -229,8 +233,8 @@ void ExpectOutputKept(const std::string& dir, Environment& environment) {
 TEST_F(ProcessRunnerTest, TheOutputOfAProgramKeptOpenIsKeptToo) { ExpectOutputKept(dir_, environment_); }
 
 TEST_F(ProcessRunnerTest, TheExitStatusOfTheProgramIsKept) {
-  ExpectStatuses(platform::ConsoleWindow::None);
-  ExpectStatuses(platform::ConsoleWindow::NewKeptOpenOnFailure);  // no desktop: no window to keep
+  ExpectStatuses(ConsoleWindow::None, dir_);
+  ExpectStatuses(ConsoleWindow::NewKeptOpenOnFailure, dir_);  // no desktop: no window to keep
 }
 
 class TerminalWindow : public ProcessRunnerTest {
@@ -248,9 +252,8 @@ class TerminalWindow : public ProcessRunnerTest {
 };
 
 TEST_F(TerminalWindow, AConsoleProgramRunsInsideTheTerminalAsSeparateArguments) {
-  SystemProcessRunner runner(ProcessOption::NewConsole);
-  runner.CommandLine = "touch x;y  $z";
-  runner.Execute();
+  SystemProcessRunner runner;
+  runner.Start("touch x;y  $z", ConsoleWindow::New, dir_);
   // The terminal lasts as long as the program.
   ASSERT_TRUE(testsupport::EndsWithin(runner, "the terminal running touch"));
   EXPECT_EQ(ReadFile(Path("term-args.txt")), "-e\ntouch\nx;y\n$z\n");
@@ -259,7 +262,7 @@ TEST_F(TerminalWindow, AConsoleProgramRunsInsideTheTerminalAsSeparateArguments) 
 }
 
 TEST_F(TerminalWindow, TheExitStatusOfTheProgramInsideIsKept) {
-  ExpectStatuses(platform::ConsoleWindow::NewKeptOpenOnFailure);
+  ExpectStatuses(ConsoleWindow::NewKeptOpenOnFailure, dir_);
   EXPECT_NE(ReadFile(Path("term-args.txt")).find("./exit3.sh"), std::string::npos);
 }
 
@@ -272,22 +275,21 @@ TEST_F(TerminalWindow, TheOutputIsShownInTheWindowAndKeptToo) {
 TEST_F(TerminalWindow, NoTerminalOnADesktopIsReported) {
   environment_.Unset("TERMINAL");
   environment_.Set("PATH", dir_);  // neither x-terminal-emulator nor any known one
-  SystemProcessRunner runner(ProcessOption::NewConsole);
-  EXPECT_EQ(ExecuteError(runner, "./wait-go.sh"), NoTerminalEmulatorMessage("./wait-go.sh"));
+  SystemProcessRunner runner;
+  EXPECT_EQ(StartError(runner, "./wait-go.sh"), NoTerminalEmulatorMessage("./wait-go.sh"));
 }
 
 TEST_F(TerminalWindow, NoConsoleNeverOpensOne) {
-  SystemProcessRunner runner(ProcessOption::NoConsole);
-  runner.CommandLine = "touch x";
-  runner.Execute();
+  SystemProcessRunner runner;
+  runner.Start("touch x", ConsoleWindow::None, dir_);
   ASSERT_TRUE(testsupport::EndsWithin(runner, "touch"));
   EXPECT_TRUE(Exists(Path("x")));
   EXPECT_FALSE(Exists(Path("term-args.txt")));
 }
 
 TEST_F(TerminalWindow, AMissingProgramIsReportedInsteadOfOpeningAnEmptyTerminal) {
-  SystemProcessRunner runner(ProcessOption::NewConsole);
-  EXPECT_EQ(ExecuteError(runner, "no-such-program-csedit Hello.cs"),
+  SystemProcessRunner runner;
+  EXPECT_EQ(StartError(runner, "no-such-program-csedit Hello.cs"),
             "Failed to execute no-such-program-csedit Hello.cs : 2");
   EXPECT_FALSE(Exists(Path("term-args.txt")));
 }

@@ -15,8 +15,12 @@
 #include "core/files/text_file.h"
 #include "support/temp_dir.h"
 #include "ui/code_editor.h"
+#include "core/program/progress.h"
 
 namespace {
+
+// The file operations here run unwatched: no window gets turns.
+csedit::NoProgress unwatched;
 
 using B = QsciScintillaBase;
 using testsupport::TempDir;
@@ -94,7 +98,7 @@ TEST(EditorAccessible, ReadsAroundTheCaretFarIntoALargeFile) {
   editor.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
   editor.setFocus();
-  csedit::LoadEditorLines(editor, path);
+  csedit::LoadEditorLines(editor, path, unwatched);
   const long caretPos = caretLineStart + static_cast<long>(kCaretHead.size());
   Send(editor, B::SCI_GOTOPOS, static_cast<unsigned long>(caretPos));
 

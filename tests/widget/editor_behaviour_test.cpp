@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 csedit developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The editor's behaviour beyond single chords: tab and indentation rules,
-// trailing blanks of edited lines, change marks and bookmarks that follow the
-// text, saving, and the chords that belong to the editor and not to the window.
+// The editor's behaviour that a text before, keys and the text after do not
+// tell (those are rows of editor_keys_test's table): trailing blanks kept or
+// saved, change marks and bookmarks that follow the text, brackets and word
+// marks, the mouse, the clipboard of other programs, a text longer than the
+// window, and the chords that belong to the editor and not to the window.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -22,8 +24,12 @@
 #include "core/files/text_file.h"
 #include "support/temp_dir.h"
 #include "ui/editor/gutter.h"
+#include "core/program/progress.h"
 
 namespace {
+
+// The file operations here run unwatched: no window gets turns.
+csedit::NoProgress unwatched;
 
 using editortest::Marked;
 using editortest::SetMarked;
@@ -45,7 +51,7 @@ class EditorTest : public ::testing::Test {
   void Type(const char* text) { QTest::keyClicks(editor, QString::fromUtf8(text)); }
   std::string Save() {
     const std::string path = dir.file("saved.cs");
-    csedit::SaveEditorLines(*editor, path);
+    csedit::SaveEditorLines(*editor, path, unwatched);
     return testsupport::ReadBytes(path);
   }
   long Send(unsigned int msg, unsigned long w = 0, long l = 0) { return editor->SendScintilla(msg, w, l); }
@@ -55,83 +61,17 @@ class EditorTest : public ::testing::Test {
   testsupport::TempDir dir;
 };
 
-// --- Tab, Enter and Backspace ---
+// --- Shift+Space ---
 
-TEST_F(EditorTest, TabAtColumn3BelowIntTwoBlanksXInsertsThree) {
-  SetMarked(*editor, "int  x\nab|");
-  Key(Qt::Key_Tab);
-  EXPECT_EQ(Marked(*editor), "int  x\nab   |");
-}
-
-TEST_F(EditorTest, TabIsOneUndoStepAndNeverATabCharacter) {
-  SetMarked(*editor, "|x");
-  Key(Qt::Key_Tab);
-  Key(Qt::Key_Tab);
-  EXPECT_EQ(Marked(*editor), "                |x");
-  Key(Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(Marked(*editor), "        |x");
-}
-
-TEST_F(EditorTest, TabPastTheEndOfALineFillsTheGapWithBlanks) {
-  SetMarked(*editor, "ab~~|");
-  Key(Qt::Key_Tab);
-  EXPECT_EQ(Marked(*editor), "ab      |");  // from column 5 to the stop at column 9
-  EXPECT_EQ(editor->text().toStdString().find('\t'), std::string::npos);
-}
-
-TEST_F(EditorTest, EnterKeepsTheIndentationAndBackspaceTakesItBackAtOnce) {
-  SetMarked(*editor, "    foo|");
-  Key(Qt::Key_Return);
-  EXPECT_EQ(Marked(*editor), "    foo\n    |");
-  int line = 0, index = 0;
-  editor->getCursorPosition(&line, &index);
-  EXPECT_EQ(index + 1, 5);  // column 5
-  Key(Qt::Key_Backspace);
-  EXPECT_EQ(Marked(*editor), "    foo\n|");
-}
-
-TEST_F(EditorTest, BackspaceAtTheIndentationGoesToTheNextLesserIndentAbove) {
-  SetMarked(*editor, "a\n  b\n      |c");
-  Key(Qt::Key_Backspace);
-  EXPECT_EQ(Marked(*editor), "a\n  b\n  |c");
-  Key(Qt::Key_Backspace);
-  EXPECT_EQ(Marked(*editor), "a\n  b\n|c");
-}
-
-TEST_F(EditorTest, EnterAfterAnEmptyLineTakesTheIndentFromAbove) {
-  SetMarked(*editor, "   x\n|");
-  Key(Qt::Key_Return);
-  EXPECT_EQ(Marked(*editor), "   x\n\n   |");
-}
-
-TEST_F(EditorTest, TypingPastTheEndOfALinePadsWithBlanks) {
-  SetMarked(*editor, "ab~~~|\ncd");
-  Type("x");
-  EXPECT_EQ(Marked(*editor), "ab   x|\ncd");
-}
-
+// The window's editor types a blank for Shift+Space only when no completion
+// list takes the chord; an editor on its own has none.
 TEST_F(EditorTest, ShiftSpaceWithoutCompletionTypesABlank) {
   SetMarked(*editor, "a|b");
   Key(Qt::Key_Space, Qt::ShiftModifier);
   EXPECT_EQ(Marked(*editor), "a |b");
 }
 
-TEST_F(EditorTest, TypedWordsAreOneUndoStep) {
-  SetMarked(*editor, "x|");
-  Type("abc def");
-  Key(Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(Marked(*editor), "x|");
-}
-
 // --- Trailing blanks of edited lines ---
-
-TEST_F(EditorTest, TypedTrailingBlanksGoWhenTheCaretLeavesTheLine) {
-  SetMarked(*editor, "one|\ntwo");
-  Type("  x  ");
-  EXPECT_EQ(Marked(*editor), "one  x  |\ntwo");
-  Key(Qt::Key_Down);
-  EXPECT_EQ(editor->AllLines(), (Lines{"one  x", "two"}));
-}
 
 TEST_F(EditorTest, ASaveRightAfterTypingBlanksWritesTheLineWithoutThem) {
   SetMarked(*editor, "one|\ntwo  ");
@@ -155,25 +95,6 @@ TEST_F(EditorTest, LinesOfTheProgramKeepTheirBlanksUntilEdited) {
   Type("x");
   Key(Qt::Key_Up);
   EXPECT_EQ(editor->AllLines(), (Lines{"a  ", "cx", "b  "}));
-}
-
-TEST_F(EditorTest, UndoPutsBackLinesAsTheyWereBlanksIncluded) {
-  SetMarked(*editor, "a  \n|b  \nc");
-  Key(Qt::Key_Up);
-  Key(Qt::Key_Y, Qt::ControlModifier);
-  EXPECT_EQ(editor->AllLines(), (Lines{"b  ", "c"}));
-  Key(Qt::Key_Z, Qt::ControlModifier);
-  Key(Qt::Key_Down);
-  Key(Qt::Key_Down);
-  EXPECT_EQ(editor->AllLines(), (Lines{"a  ", "b  ", "c"}));
-  EXPECT_TRUE(editor->IsLineUnsaved(0));
-}
-
-TEST_F(EditorTest, EnterDropsTheBlanksLeftAtTheEndOfTheBrokenLine) {
-  SetMarked(*editor, "ab|");
-  Type("   ");
-  Key(Qt::Key_Return);
-  EXPECT_EQ(Marked(*editor), "ab\n|");
 }
 
 // --- Change marks ---
@@ -400,80 +321,14 @@ TEST_F(EditorTest, CtrlWheelLeavesTheFontSize) {
 // Bytes that are not UTF-8, as in a Windows-1251 file before re-encoding.
 const std::string kCp1251Word = "\xCF\xF0\xE8\xE2\xE5\xF2";
 
-TEST_F(EditorTest, CopyAndPasteWithinTheEditorKeepTheExactBytes) {
-  SetMarked(*editor, "^" + kCp1251Word + "|\nx");
-  Key(Qt::Key_C, Qt::ControlModifier);
-  Key(Qt::Key_End, Qt::ControlModifier);
-  Key(Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(editor->JoinedBytes(), kCp1251Word + "\nx" + kCp1251Word);
-  // Other programs get the plain text.
-  EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8(kCp1251Word.data(), 6));
-}
-
-TEST_F(EditorTest, CutAndPasteWithinTheEditorKeepTheExactBytes) {
-  SetMarked(*editor, "a^" + kCp1251Word + "|b");
-  Key(Qt::Key_X, Qt::ControlModifier);
-  Key(Qt::Key_End);
-  Key(Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(editor->JoinedBytes(), "ab" + kCp1251Word);
-}
-
+// Another program's copy after the editor's own: its plain text is pasted,
+// not the exact bytes the editor copied before.
 TEST_F(EditorTest, PlainTextFromOtherProgramsIsPastedAsText) {
   SetMarked(*editor, "^" + kCp1251Word + "|");
   Key(Qt::Key_C, Qt::ControlModifier);
   QApplication::clipboard()->setText(QStringLiteral("\u0416x"));
   Key(Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(editor->JoinedBytes(), "\xD0\x96x");
-}
-
-// A NUL byte goes through copy, cut and paste within the editor as it is, in
-// a stream and in a column block; other programs get a blank in its place.
-struct NulCase {
-  const char* name;
-  std::string text;                // with the selection marked
-  std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> copyKeys;
-  std::string pasted;              // the bytes after End, Enter and Ctrl+V
-};
-
-void PrintTo(const NulCase& c, std::ostream* os) { *os << c.name; }
-
-constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
-
-class NulClipboardTest : public EditorTest, public ::testing::WithParamInterface<NulCase> {};
-
-TEST_P(NulClipboardTest, TheByteSurvivesCopyAndPaste) {
-  const NulCase& c = GetParam();
-  SetMarked(*editor, c.text);
-  for (const auto& [key, modifiers] : c.copyKeys) Key(key, modifiers);
-  EXPECT_EQ(QApplication::clipboard()->text().toStdString().find('\0'), std::string::npos);
-  Key(Qt::Key_End);
-  Key(Qt::Key_Return);
-  Key(Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(editor->JoinedBytes(), c.pasted);
-  Key(Qt::Key_Z, Qt::ControlModifier);
-  Key(Qt::Key_Z, Qt::ControlModifier);
-  Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-  Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_EQ(editor->JoinedBytes(), c.pasted);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Selections, NulClipboardTest,
-    ::testing::Values(
-        NulCase{"stream", std::string("^a\0b|", 5), {{Qt::Key_C, kCtrl}}, std::string("a\0b\na\0b", 7)},
-        NulCase{"cut", std::string("x^\0\0|y", 6), {{Qt::Key_X, kCtrl}}, std::string("xy\n\0\0", 5)},
-        NulCase{"columnBlock", std::string("[\0ab\n\0c]d", 9), {{Qt::Key_C, kCtrl}},
-                std::string("\0ab\n\0cd\n\0a\n\0c", 13)},
-        NulCase{"wholeLastLine", std::string("x\na|\0b", 6),
-                {{Qt::Key_L, kCtrl | Qt::ShiftModifier}, {Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_C, kCtrl}},
-                std::string("x\na\0b\na\0b\n", 10)}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(EditorTest, ANulInPlainTextFromAnotherProgramIsPastedAsIs) {
-  SetMarked(*editor, "|");
-  QApplication::clipboard()->setText(QString::fromUtf8("x\0\xD0\x96", 4));
-  Key(Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(editor->JoinedBytes(), std::string("x\0\xD0\x96", 4));
 }
 
 // --- A text longer than the window ---

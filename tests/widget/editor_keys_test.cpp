@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 csedit developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every chord of the editor's key table, pressed on the real window's editor,
-// with the text, caret and selection it leaves; and chords outside the table
-// that must change nothing.
+// The editor's keys as rows of text before, keys and the text after (with the
+// caret and selection marked), pressed on the real window's editor: every
+// chord of the key table, the indentation rules of Tab, Enter and Backspace,
+// typing and its undo steps, the trailing blanks of edited lines, and the
+// exact bytes of copy, cut and paste; and chords outside the table that must
+// change nothing.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -179,6 +182,88 @@ std::vector<KeyRow> EditingRows() {
   };
 }
 
+// Tab, Enter and Backspace by the indentation of the lines around, typing
+// and its undo steps, and the trailing blanks of edited lines.
+std::vector<KeyRow> IndentAndBlankRows() {
+  auto unsavedLine1 = [](csedit::CodeEditor& e) { EXPECT_TRUE(e.IsLineUnsaved(0)); };
+  return {
+      {"tabAtColumn3BelowIntTwoBlanksXInsertsThree", "int  x\nab|", {Key(Qt::Key_Tab)}, "int  x\nab   |"},
+      {"tabIsNeverATabCharacter", "|x", {Key(Qt::Key_Tab), Key(Qt::Key_Tab)}, "                |x"},
+      {"tabIsOneUndoStep", "|x", {Key(Qt::Key_Tab), Key(Qt::Key_Tab), Key(Qt::Key_Z, kCtrl)}, "        |x"},
+      // From column 5 to the stop at column 9.
+      {"tabPastTheEndOfALineFillsTheGapWithBlanks", "ab~~|", {Key(Qt::Key_Tab)}, "ab      |"},
+      {"enterKeepsTheIndentation", "    foo|", {Key(Qt::Key_Return)}, "    foo\n    |"},
+      {"backspaceTakesTheIndentationOfEnterBackAtOnce", "    foo|", {Key(Qt::Key_Return), Key(Qt::Key_Backspace)},
+       "    foo\n|"},
+      {"backspaceAtTheIndentationGoesToTheNextLesserIndentAbove", "a\n  b\n      |c", {Key(Qt::Key_Backspace)},
+       "a\n  b\n  |c"},
+      {"backspaceAtTheIndentationThenToTheLineStart", "a\n  b\n      |c",
+       {Key(Qt::Key_Backspace), Key(Qt::Key_Backspace)}, "a\n  b\n|c"},
+      {"enterAfterAnEmptyLineTakesTheIndentFromAbove", "   x\n|", {Key(Qt::Key_Return)}, "   x\n\n   |"},
+      {"typingPastTheEndOfALinePadsWithBlanks", "ab~~~|\ncd", {Type("x")}, "ab   x|\ncd"},
+      {"typedWordsAreOneUndoStep", "x|", {Type("abc def"), Key(Qt::Key_Z, kCtrl)}, "x|"},
+      {"typedTrailingBlanksStayWhileTheCaretIsOnTheLine", "one|\ntwo", {Type("  x  ")}, "one  x  |\ntwo"},
+      {"typedTrailingBlanksGoWhenTheCaretLeavesTheLine", "one|\ntwo", {Type("  x  "), Key(Qt::Key_Down)},
+       "one  x\ntwo~~~~~|"},
+      {"deleteLineKeepsTheBlanksOfTheLineBelow", "a  \n|b  \nc", {Key(Qt::Key_Up), Key(Qt::Key_Y, kCtrl)},
+       "|b  \nc"},
+      {"undoPutsBackLinesAsTheyWereBlanksIncluded", "a  \n|b  \nc",
+       {Key(Qt::Key_Up), Key(Qt::Key_Y, kCtrl), Key(Qt::Key_Z, kCtrl), Key(Qt::Key_Down), Key(Qt::Key_Down)},
+       "a  \nb  \nc|", {}, {}, unsavedLine1},
+      {"enterDropsTheBlanksLeftAtTheEndOfTheBrokenLine", "ab|", {Type("   "), Key(Qt::Key_Return)}, "ab\n|"},
+  };
+}
+
+// Bytes that are not UTF-8, as in a Windows-1251 file before re-encoding.
+const std::string kCp1251Word = "\xCF\xF0\xE8\xE2\xE5\xF2";
+
+// Copy, cut and paste within the editor keep the exact bytes, NUL bytes
+// included, in a stream and in a column block; other programs get the plain
+// text, with a blank for each NUL.
+std::vector<KeyRow> ExactByteRows() {
+  using namespace std::string_literals;
+  auto noNulForOthers = [](csedit::CodeEditor&) {
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString().find('\0'), std::string::npos);
+  };
+  // Then the caret to the end of the text: where undo and redo leave it is
+  // not what these rows are about.
+  const std::vector<Step> undoTwiceRedoTwice = {Key(Qt::Key_Z, kCtrl), Key(Qt::Key_Z, kCtrl),
+                                                Key(Qt::Key_Z, kCtrl | kShift), Key(Qt::Key_Z, kCtrl | kShift),
+                                                Key(Qt::Key_End, kCtrl)};
+  auto then = [](std::vector<Step> steps, const std::vector<Step>& more) {
+    steps.insert(steps.end(), more.begin(), more.end());
+    return steps;
+  };
+  const std::vector<Step> pasteBelow = {Key(Qt::Key_End), Key(Qt::Key_Return), Key(Qt::Key_V, kCtrl)};
+  const std::vector<Step> copyStream = then({Key(Qt::Key_C, kCtrl)}, pasteBelow);
+  const std::vector<Step> cutStream = then({Key(Qt::Key_X, kCtrl)}, pasteBelow);
+  const std::vector<Step> copyLastLine =
+      then({Key(Qt::Key_L, kCtrl | kShift), Key(Qt::Key_Right, kShift), Key(Qt::Key_C, kCtrl)}, pasteBelow);
+  return {
+      {"copyAndPasteWithinTheEditorKeepTheExactBytes", "^" + kCp1251Word + "|\nx",
+       {Key(Qt::Key_C, kCtrl), Key(Qt::Key_End, kCtrl), Key(Qt::Key_V, kCtrl)}, kCp1251Word + "\nx" + kCp1251Word + "|",
+       {}, QString::fromUtf8(kCp1251Word.data(), 6).toStdString()},
+      {"cutAndPasteWithinTheEditorKeepTheExactBytes", "a^" + kCp1251Word + "|b",
+       {Key(Qt::Key_X, kCtrl), Key(Qt::Key_End), Key(Qt::Key_V, kCtrl)}, "ab" + kCp1251Word + "|"},
+      {"nulSurvivesCopyAndPaste", "^a\0b|"s, copyStream, "a\0b\na\0b|"s, {}, {}, noNulForOthers},
+      {"nulSurvivesCopyAndPasteUndoAndRedo", "^a\0b|"s, then(copyStream, undoTwiceRedoTwice), "a\0b\na\0b|"s, {}, {},
+       noNulForOthers},
+      {"nulSurvivesCutAndPaste", "x^\0\0|y"s, cutStream, "xy\n\0\0|"s, {}, {}, noNulForOthers},
+      {"nulSurvivesCutAndPasteUndoAndRedo", "x^\0\0|y"s, then(cutStream, undoTwiceRedoTwice), "xy\n\0\0|"s, {}, {},
+       noNulForOthers},
+      {"nulSurvivesCopyAndPasteOfAColumnBlock", "[\0ab\n\0c]d"s, then(copyStream, {Key(Qt::Key_End, kCtrl)}),
+       "\0ab\n\0cd\n\0a\n\0c|"s, {}, {}, noNulForOthers},
+      {"nulSurvivesCopyAndPasteOfAColumnBlockUndoAndRedo", "[\0ab\n\0c]d"s, then(copyStream, undoTwiceRedoTwice),
+       "\0ab\n\0cd\n\0a\n\0c|"s, {}, {}, noNulForOthers},
+      {"nulSurvivesCopyAndPasteOfTheWholeLastLine", "x\na|\0b"s, copyLastLine, "x\na\0b\na\0b\n|"s, {}, {},
+       noNulForOthers},
+      {"nulSurvivesCopyAndPasteOfTheWholeLastLineUndoAndRedo", "x\na|\0b"s, then(copyLastLine, undoTwiceRedoTwice),
+       "x\na\0b\na\0b\n|"s, {}, {}, noNulForOthers},
+      {"aNulInPlainTextFromAnotherProgramIsPastedAsIs", "|", {Key(Qt::Key_V, kCtrl)}, "x\0\xD0\x96|"s,
+       "x\0\xD0\x96"s},
+  };
+}
+
 const int kShiftedDigitKeys[] = {Qt::Key_ParenRight, Qt::Key_Exclam, Qt::Key_At, Qt::Key_NumberSign,
                                  Qt::Key_Dollar, Qt::Key_Percent, Qt::Key_AsciiCircum, Qt::Key_Ampersand,
                                  Qt::Key_Asterisk, Qt::Key_ParenLeft};
@@ -259,7 +344,8 @@ std::vector<KeyRow> ModeRows() {
 
 std::vector<KeyRow> AllRows() {
   std::vector<KeyRow> rows;
-  for (auto part : {MovementRows(), EditingRows(), BookmarkAndFoldRows(), ModeRows()}) {
+  for (auto part : {MovementRows(), EditingRows(), IndentAndBlankRows(), ExactByteRows(), BookmarkAndFoldRows(),
+                    ModeRows()}) {
     rows.insert(rows.end(), part.begin(), part.end());
   }
   return rows;

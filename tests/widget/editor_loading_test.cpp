@@ -15,13 +15,17 @@
 #include <thread>
 #include <vector>
 
-#include "core/files/line_store.h"
-#include "ui/editor/large_text/fill_worker.h"
-#include "ui/editor/large_text/scintilla_loader.h"
-#include "ui/editor/sci_view.h"
+#include "core/files/editor_text.h"
+#include "ui/editor/document/fill_worker.h"
+#include "ui/editor/document/scintilla_loader.h"
+#include "ui/editor/sci_channel.h"
 #include "ui/code_editor.h"
+#include "core/program/progress.h"
 
 namespace {
+
+// The file operations here run unwatched: no window gets turns.
+csedit::NoProgress unwatched;
 
 using B = QsciScintillaBase;
 using Lines = std::vector<std::string>;
@@ -32,7 +36,7 @@ using Lines = std::vector<std::string>;
 // the wrong place would be another method here.
 TEST(ScintillaLoader, TheDeclaredLoaderFillsADocument) {
   B view;
-  const csedit::editor::SciView sci(view);
+  csedit::editor::SciChannel sci(view);
   auto* loader = reinterpret_cast<ILoader*>(sci.SendWide(B::SCI_CREATELOADER, 0, 0));
   ASSERT_NE(loader, nullptr);
   for (const char* piece : {"first line\n", "second ", "line"}) {
@@ -198,7 +202,7 @@ TEST(EditorLoad, AnAbandonedLoadLeavesTextMarksAndUndoAsTheyWere) {
   editor.SendScintilla(B::SCI_GOTOPOS, 3);
   editor.SendScintilla(B::SCI_ADDTEXT, 1, "!");
   {
-    csedit::LoadTransaction load(editor, 100);
+    csedit::LoadTransaction load(editor, 100, unwatched);
     load.Append("new\ntext", 8);
     EXPECT_EQ(editor.AllLines(), (Lines{"one!", "two"}));  // shown until the new text is complete
   }
@@ -208,7 +212,7 @@ TEST(EditorLoad, AnAbandonedLoadLeavesTextMarksAndUndoAsTheyWere) {
   editor.undo();
   EXPECT_EQ(editor.AllLines(), (Lines{"one", "two"}));
 
-  csedit::LoadTransaction load(editor, 8);
+  csedit::LoadTransaction load(editor, 8, unwatched);
   load.Append("new\ntext", 8);
   load.Commit(true);
   EXPECT_EQ(editor.AllLines(), (Lines{"new", "text"}));

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/editor/sci_view.h"
+#include "ui/editor/sci_channel.h"
 #include "ui/code_editor.h"
 
 namespace editortest {
@@ -48,7 +48,7 @@ inline MarkedText ParseMarked(std::string_view marked) {
 inline void SetMarked(csedit::CodeEditor& editor, std::string_view marked) {
   const MarkedText m = ParseMarked(marked);
   editor.SetJoinedText(m.text, true);
-  csedit::editor::SciView view(editor);
+  csedit::editor::SciChannel view(editor);
   if (m.rectangular) {
     view.SetRect(m.anchor, m.caret);
   } else {
@@ -57,8 +57,8 @@ inline void SetMarked(csedit::CodeEditor& editor, std::string_view marked) {
   view.RememberCaretColumn();
 }
 
-inline std::string Marked(const csedit::CodeEditor& editor) {
-  const csedit::editor::SciView view(editor);
+inline std::string Marked(csedit::CodeEditor& editor) {
+  const csedit::editor::SciChannel view(editor);
   const std::string text = view.Text(0, view.Length());
   const SelPos caret = view.Caret();
   const SelPos anchor = view.Anchor();

@@ -1,13 +1,19 @@
 // SPDX-FileCopyrightText: 2026 csedit developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The editor as configured: font and its size, colours of the C/C++
-// highlighter on C# text, the gutter's columns, and the settings that keep
-// large files fast.
+// The editor as it lays out and paints its text: the font and its size (the
+// places of the characters and lines), the colour, weight and slant of each
+// kind of C# text under the C/C++ highlighter (which kind each piece of text
+// is: editor_colouring_test's references), the gutter's columns, and the
+// settings each load must keep.
 #include <gtest/gtest.h>
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QTest>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -21,136 +27,277 @@ namespace {
 using B = QsciScintillaBase;
 using namespace csedit::editor;
 
-QColor FromBgr(long bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+// The painted pixels of a piece of text, measured against the paper (white)
+// for a colour with at least one channel at zero: ink is the part of a pixel
+// that is the colour rather than the paper, from 0 to 1.
+struct Ink {
+  double amount = 0;  // all the ink
+  double darkest = 0;  // the most of it in one pixel
+  QColor darkestPixel;
+  double lean = 0;  // how far the upper half's ink lies right of the lower half's, in pixels
+};
+
+Ink InkOf(const QImage& image, const QRect& rect, const QColor& colour) {
+  Ink ink;
+  double upper = 0, upperX = 0, lower = 0, lowerX = 0;
+  for (int y = rect.top(); y <= rect.bottom(); ++y) {
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      double part = 0;
+      int channels = 0;
+      for (const auto& [want, got] : {std::pair{colour.red(), pixel.red()}, std::pair{colour.green(), pixel.green()},
+                                      std::pair{colour.blue(), pixel.blue()}}) {
+        if (want != 0) continue;
+        part += (255 - got) / 255.0;
+        ++channels;
+      }
+      part /= channels;
+      ink.amount += part;
+      if (part > ink.darkest) {
+        ink.darkest = part;
+        ink.darkestPixel = pixel;
+      }
+      if (y < rect.center().y()) {
+        upper += part;
+        upperX += part * x;
+      } else {
+        lower += part;
+        lowerX += part * x;
+      }
+    }
+  }
+  if (upper > 0 && lower > 0) ink.lean = upperX / upper - lowerX / lower;
+  return ink;
+}
 
 class EditorSetupTest : public ::testing::Test {
  protected:
-  long Send(unsigned int msg, unsigned long w = 0, long l = 0) { return editor.SendScintilla(msg, w, l); }
-  QColor Fore(int style) { return FromBgr(Send(B::SCI_STYLEGETFORE, style)); }
-  QColor Back(int style) { return FromBgr(Send(B::SCI_STYLEGETBACK, style)); }
-  // QScintilla hands Qt's weight over negated.
-  bool Bold(int style) {
-    const long weight = Send(B::SCI_STYLEGETWEIGHT, style);
-    return weight < 0 ? -weight > QFont::Normal : weight > B::SC_WEIGHT_NORMAL;
+  void SetUp() override {
+    editor.resize(900, 400);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
   }
-  bool Italic(int style) { return Send(B::SCI_STYLEGETITALIC, style) != 0; }
-  std::string FontOf(int style) {
-    char name[128] = {};
-    editor.SendScintilla(B::SCI_STYLEGETFONT, static_cast<unsigned long>(style), static_cast<void*>(name));
-    return name;
+
+  long Send(unsigned int msg, unsigned long w = 0, long l = 0) { return editor.SendScintilla(msg, w, l); }
+  int X(long pos) { return static_cast<int>(editor.SendScintilla(B::SCI_POINTXFROMPOSITION, 0UL, pos)); }
+  int Y(long pos) { return static_cast<int>(editor.SendScintilla(B::SCI_POINTYFROMPOSITION, 0UL, pos)); }
+  int LineHeight() { return static_cast<int>(Send(B::SCI_TEXTHEIGHT, 0)); }
+  long LineStart(int line) { return Send(B::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)); }
+  QImage Painted() {
+    editor.viewport()->repaint();
+    return editor.viewport()->grab().toImage();
+  }
+  // The places of the characters of line `line` from its start, relative to
+  // the first, for `count` characters and the place after them.
+  std::vector<int> Places(int line, int count) {
+    std::vector<int> places;
+    const long start = LineStart(line);
+    for (long i = 0; i <= count; ++i) places.push_back(X(start + i) - X(start));
+    return places;
   }
   int StyleOfText(const std::string& text, const std::string& token) {
     const long pos = static_cast<long>(text.find(token));
     EXPECT_GE(pos, 0) << token;
-    return static_cast<int>(Send(B::SCI_GETSTYLEAT, pos));
+    return static_cast<int>(Send(B::SCI_GETSTYLEAT, static_cast<unsigned long>(pos)));
   }
 
   csedit::CodeEditor editor;
 };
 
-TEST_F(EditorSetupTest, CourierNewOrItsTwinAt15Pixels) {
-  EXPECT_EQ(editor.FontHeight(), -15);
-  for (int style : {static_cast<int>(B::STYLE_DEFAULT), static_cast<int>(QsciLexerCPP::Identifier),
-                    static_cast<int>(QsciLexerCPP::Comment), static_cast<int>(B::STYLE_LINENUMBER)}) {
-    EXPECT_TRUE(FontOf(style) == "Courier New" || FontOf(style) == "Liberation Mono") << style;
-    // 15 pixels are 11.25 points at 96 pixels per inch.
-    const double points = Send(B::SCI_STYLEGETSIZEFRACTIONAL, style) / 100.0;
-    EXPECT_NEAR(points * editor.logicalDpiY() / 72.0, 15.0, 0.05) << style;
-  }
-  EXPECT_GE(Send(B::SCI_TEXTHEIGHT, 0), 15);
+std::vector<int> EveryNinePixels(int count) {
+  std::vector<int> places;
+  for (int i = 0; i <= count; ++i) places.push_back(9 * i);
+  return places;
+}
+
+// Courier New, and Liberation Mono that stands in for it, advance every
+// character 0.6 of the height (9 pixels at 15) in every weight and slant;
+// a line is as high as the toolkit makes the font's ascent and descent (0.83
+// and 0.30 of the height, 17 pixels, rounded up by the font engine; a pixel
+// more where a bold or italic face rounds up further).
+TEST_F(EditorSetupTest, TextIsLaidOutInCourierNewOf15Pixels) {
+  editor.SetJoinedText("iiiiiiiiii\nWWWWWWWWWW\nclass Program { int n = 42; } /* note */ // end", true);
+  EXPECT_EQ(Places(0, 10), EveryNinePixels(10)) << "narrow letters";
+  EXPECT_EQ(Places(1, 10), EveryNinePixels(10)) << "wide letters";
+  // Bold reserved words and names, regular operators and numbers, an italic
+  // comment; the last italic letter may lean past its place.
+  EXPECT_EQ(Places(2, 46), EveryNinePixels(46)) << "every kind of text";
+  QFont courierNew(QStringLiteral("Courier New"));
+  courierNew.setPixelSize(15);
+  const QFontMetrics metrics(courierNew);
+  EXPECT_GE(LineHeight(), metrics.ascent() + metrics.descent());
+  EXPECT_LE(LineHeight(), metrics.ascent() + metrics.descent() + 1);
+  EXPECT_GE(LineHeight(), 17);
+  EXPECT_EQ(Y(LineStart(2)) - Y(LineStart(0)), 2 * LineHeight());
+  // The line numbers are in the same font.
+  EXPECT_EQ(Send(B::SCI_TEXTWIDTH, B::STYLE_LINENUMBER, reinterpret_cast<long>("99")), 18);
 }
 
 TEST_F(EditorSetupTest, FontHeightLaysOutTextAndGutterAgain) {
+  editor.SetJoinedText("WWWWWWWWWW", true);
   const long lineHeight = Send(B::SCI_TEXTHEIGHT, 0);
   const long numbersWidth = Send(B::SCI_GETMARGINWIDTHN, kLineNumberMargin);
+  const long textLeft = X(0);
   editor.SetFontHeight(-19);
-  EXPECT_EQ(editor.FontHeight(), -19);
+  // 0.6 of 19 pixels a character.
+  EXPECT_NEAR(X(10) - X(0), 114, 1);
   EXPECT_GT(Send(B::SCI_TEXTHEIGHT, 0), lineHeight);
   EXPECT_GT(Send(B::SCI_GETMARGINWIDTHN, kLineNumberMargin), numbersWidth);
+  EXPECT_GT(X(0), textLeft);
   editor.SetFontHeight(-15);
+  EXPECT_EQ(X(10) - X(0), 90);
   EXPECT_EQ(Send(B::SCI_TEXTHEIGHT, 0), lineHeight);
   EXPECT_EQ(Send(B::SCI_GETMARGINWIDTHN, kLineNumberMargin), numbersWidth);
+  EXPECT_EQ(X(0), textLeft);
 }
 
+// Heights that are no font size (none, a fraction of a point, thousands of
+// points) still lay out characters and lines of some size: the size is
+// kept between 1 and 500 points.
 TEST_F(EditorSetupTest, AnyFontHeightStillGivesAUsableFont) {
   editor.SetJoinedText("class A { }", true);
   for (int height : {0, 1, -1, 2, 400, -4000, INT_MIN, INT_MAX}) {
     editor.SetFontHeight(height);
-    EXPECT_EQ(editor.FontHeight(), height);
-    const long size = Send(B::SCI_STYLEGETSIZEFRACTIONAL, B::STYLE_DEFAULT);
-    EXPECT_GE(size, 100) << height;
-    EXPECT_LE(size, 50000) << height;
-    EXPECT_GT(Send(B::SCI_TEXTHEIGHT, 0), 0) << height;
+    const int advance = X(1) - X(0);
+    EXPECT_GT(advance, 0) << height;
+    EXPECT_LE(advance, 500 * 96 / 72) << height;
+    EXPECT_GT(LineHeight(), 0) << height;
+    EXPECT_LE(LineHeight(), 2 * 500 * 96 / 72) << height;
   }
 }
 
-struct StyleCase {
-  const char* token;
-  int style;
+// Each kind of text in its colour, weight and slant on white, as painted.
+// Weight and slant are measured against the same word painted in a string
+// (navy, regular, upright) on the last line.
+struct PaintedKind {
+  const char* what;
+  const char* word;  // its first appearance in kPaintedText
   QColor colour;
   bool bold, italic;
 };
 
-TEST_F(EditorSetupTest, CSharpTextInTheColoursOfTheCppHighlighter) {
-  const std::string text =
-      "#region Main\n"
-      "using System; // greeting\n"
-      "/* block */ class Program { static int n = 42; string s = \"hi\"; char c = 'x'; }\n";
-  editor.SetJoinedText(text, true);
-  Send(B::SCI_COLOURISE, 0, -1);
-  const StyleCase cases[] = {
-      {"#region", QsciLexerCPP::PreProcessor, QColor(255, 0, 255), true, false},
-      {"// greeting", QsciLexerCPP::CommentLine, QColor(0, 128, 0), false, true},
-      {"/* block */", QsciLexerCPP::Comment, QColor(0, 128, 0), false, true},
-      {"class", QsciLexerCPP::Keyword, QColor(0, 0, 255), true, false},
-      {"Program", QsciLexerCPP::Identifier, QColor(0, 0, 0), true, false},
-      {"42", QsciLexerCPP::Number, QColor(255, 0, 0), false, false},
-      {"\"hi\"", QsciLexerCPP::DoubleQuotedString, QColor(0, 0, 128), false, false},
-      {"'x'", QsciLexerCPP::SingleQuotedString, QColor(0, 0, 128), false, false},
-      {"{", QsciLexerCPP::Operator, QColor(0, 0, 0), false, false},
+const std::string kPaintedText =
+    "#region Main\n"
+    "using System; // greeting\n"
+    "/* block */ class Program { static int n = 42; string s = \"hi\"; char c = 'x'; var v = @\"v\"; }\n"
+    "string t = \"Main greeting block class Program 42 {\";";
+
+TEST_F(EditorSetupTest, EachKindOfTextIsPaintedInItsColourWeightAndSlant) {
+  editor.SetJoinedText(kPaintedText, true);
+  const PaintedKind kinds[] = {
+      {"preprocessor line", "Main", QColor(255, 0, 255), true, false},
+      {"line comment", "greeting", QColor(0, 128, 0), false, true},
+      {"block comment", "block", QColor(0, 128, 0), false, true},
+      {"reserved word", "class", QColor(0, 0, 255), true, false},
+      {"name", "Program", QColor(0, 0, 0), true, false},
+      {"number", "42", QColor(255, 0, 0), false, false},
+      {"operator", "{", QColor(0, 0, 0), false, false},
+      {"string", "\"hi\"", QColor(0, 0, 128), false, false},
+      {"character", "'x'", QColor(0, 0, 128), false, false},
+      {"verbatim string", "@\"v\"", QColor(0, 0, 128), false, false},
   };
-  for (const StyleCase& c : cases) {
-    const int style = StyleOfText(text, c.token);
-    EXPECT_EQ(style, c.style) << c.token;
-    EXPECT_EQ(Fore(style), c.colour) << c.token;
-    EXPECT_EQ(Back(style), QColor(Qt::white)) << c.token;
-    EXPECT_EQ(Bold(style), c.bold) << c.token;
-    EXPECT_EQ(Italic(style), c.italic) << c.token;
+  const QImage image = Painted();
+  const long inString = static_cast<long>(kPaintedText.find("\"Main")) + 1;
+  auto rectOf = [&](long pos, std::size_t length) {
+    // Two pixels more: an italic letter leans past its place.
+    return QRect(QPoint(X(pos), Y(pos)), QPoint(X(pos + static_cast<long>(length)) + 1, Y(pos) + LineHeight() - 1));
+  };
+  for (const PaintedKind& kind : kinds) {
+    SCOPED_TRACE(kind.what);
+    const std::string word = kind.word;
+    const long pos = static_cast<long>(kPaintedText.find(word));
+    const Ink ink = InkOf(image, rectOf(pos, word.size()), kind.colour);
+    // Its fullest pixel is the colour itself.
+    EXPECT_GT(ink.darkest, 0.95) << ink.darkestPixel.name().toStdString();
+    EXPECT_EQ(ink.darkestPixel.rgb(), kind.colour.rgb()) << ink.darkestPixel.name().toStdString();
+    const long twinPos = static_cast<long>(kPaintedText.find(word, static_cast<std::size_t>(inString)));
+    if (twinPos < inString) continue;  // a string itself, or not among the words of the last line
+    const Ink twin = InkOf(image, rectOf(twinPos, word.size()), QColor(0, 0, 128));
+    const double weight = ink.amount / twin.amount;
+    if (kind.bold) {
+      EXPECT_GT(weight, 1.2) << "not bold";
+    } else {
+      EXPECT_LT(weight, 1.1) << "bold";
+      EXPECT_GT(weight, 0.9) << "thin";
+    }
+    const double slant = ink.lean - twin.lean;
+    // An italic word leans about a pixel; a bold letter's other shape alone
+    // moves its ink by up to half a pixel.
+    if (kind.italic) {
+      EXPECT_GT(slant, 0.75) << "upright";
+    } else {
+      EXPECT_LT(std::abs(slant), kind.bold ? 0.6 : 0.3) << "leaning";
+    }
   }
-  EXPECT_EQ(Fore(B::STYLE_DEFAULT), QColor(Qt::black));
-  EXPECT_EQ(Back(B::STYLE_DEFAULT), QColor(Qt::white));
+  // The paper past the text is white.
+  const long end = static_cast<long>(kPaintedText.find('\n'));
+  EXPECT_EQ(image.pixelColor(X(end) + 20, Y(end) + LineHeight() / 2).rgb(), QColor(Qt::white).rgb());
 }
 
-TEST_F(EditorSetupTest, CodeSwitchedOffByIfKeepsItsColours) {
-  const std::string text = "#if NEVER\nint x;\n#endif\n";
-  editor.SetJoinedText(text, true);
-  Send(B::SCI_COLOURISE, 0, -1);
-  EXPECT_EQ(StyleOfText(text, "int"), QsciLexerCPP::Keyword);
+// The gutter, left to right in a row through a line: bookmarks, the line's
+// number, its change mark (yellow unsaved, green saved), a white gap and a
+// grey line, an empty fold column (a brace opens no fold), a blank pixel and
+// the text.
+struct GutterColumn {
+  const char* name;
+  int width;  // 0: the line numbers', what the others leave
+  QColor colour;
+};
+
+std::vector<GutterColumn> GutterRow(const QColor& mark) {
+  const QColor gutter(240, 240, 240);
+  return {{"bookmarks", 24, gutter},     {"line number", 0, gutter},
+          {"change mark", 4, mark},      {"gap", 1, Qt::white},
+          {"line", 1, QColor(128, 128, 128)}, {"fold", 10, gutter},
+          {"text margin", 1, Qt::white}};
 }
 
-TEST_F(EditorSetupTest, GutterColumnsInOrder) {
-  EXPECT_EQ(Send(B::SCI_GETMARGINS), kMarginCount);
-  struct Column {
-    int margin, type, width;
-    unsigned mask;
+TEST_F(EditorSetupTest, GutterColumnsLeftOfTheText) {
+  editor.SetJoinedText("class A\n{\n  int x;\n}", true);
+  Send(B::SCI_GOTOLINE, 1);
+  QTest::keyClicks(&editor, "y");
+  const QColor none(240, 240, 240), unsaved(252, 233, 0), saved(0, 128, 0);
+  struct Row {
+    const char* what;
+    int line;
+    QColor mark;
+    bool afterSave;
   };
-  const Column columns[] = {
-      {kMarksMargin, B::SC_MARGIN_SYMBOL, 24, 0u},
-      {kChangesMargin, B::SC_MARGIN_SYMBOL, 4, 0u},
-      {kSeparatorGapMargin, B::SC_MARGIN_COLOUR, 1, 0},
-      {kSeparatorLineMargin, B::SC_MARGIN_COLOUR, 1, 0},
-      {kFoldMargin, B::SC_MARGIN_SYMBOL, 10, 0},
-  };
-  for (const Column& c : columns) {
-    EXPECT_EQ(Send(B::SCI_GETMARGINTYPEN, c.margin), c.type) << c.margin;
-    EXPECT_EQ(Send(B::SCI_GETMARGINWIDTHN, c.margin), c.width) << c.margin;
-    EXPECT_EQ(static_cast<unsigned>(Send(B::SCI_GETMARGINMASKN, c.margin)), c.mask) << c.margin;
+  const Row rows[] = {{"an unchanged line", 0, none, false},
+                      {"a line changed", 1, unsaved, false},
+                      {"a line changed and saved", 1, saved, true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    if (row.afterSave) editor.MarkSaved();
+    const QImage image = Painted();
+    // The top row of the line: above the digits of its number.
+    const int y = Y(LineStart(row.line));
+    const std::vector<GutterColumn> columns = GutterRow(row.mark);
+    int fixed = 0;
+    for (const GutterColumn& c : columns) fixed += c.width;
+    const int numbersWidth = X(LineStart(row.line)) - fixed;
+    EXPECT_GE(numbersWidth, 2 * 9) << "two digits";
+    int x = 0;
+    for (const GutterColumn& c : columns) {
+      const int width = c.width > 0 ? c.width : numbersWidth;
+      for (int i = 0; i < width; ++i) {
+        EXPECT_EQ(image.pixelColor(x + i, y).name().toStdString(), c.colour.name().toStdString())
+            << c.name << ", pixel " << i;
+      }
+      x += width;
+    }
+    // The digits of the line's number, in their column only: none in the
+    // bookmarks' column or the change mark's.
+    const int middle = y + LineHeight() / 2;
+    int digits = 0, strays = 0;
+    for (int px = 0; px < 24 + numbersWidth + 4; ++px) {
+      const QColor pixel = image.pixelColor(px, middle);
+      const bool dark = pixel.value() < 160 && pixel.hsvSaturation() < 40;  // grey to black, as digits are
+      (px >= 24 && px < 24 + numbersWidth ? digits : strays) += dark ? 1 : 0;
+    }
+    EXPECT_GT(digits, 0);
+    EXPECT_EQ(strays, 0);
   }
-  EXPECT_EQ(Send(B::SCI_GETMARGINTYPEN, kLineNumberMargin), B::SC_MARGIN_NUMBER);
-  EXPECT_EQ(FromBgr(Send(B::SCI_GETMARGINBACKN, kSeparatorGapMargin)), QColor(Qt::white));
-  EXPECT_EQ(FromBgr(Send(B::SCI_GETMARGINBACKN, kSeparatorLineMargin)), QColor(128, 128, 128));
-  EXPECT_EQ(Back(B::STYLE_LINENUMBER), QColor(240, 240, 240));
-  EXPECT_EQ(Fore(B::STYLE_LINENUMBER), QColor(Qt::black));
 }
 
 TEST_F(EditorSetupTest, LineNumbersShowAtLeastTwoDigitsAndGrow) {
@@ -166,24 +313,23 @@ TEST_F(EditorSetupTest, LineNumbersShowAtLeastTwoDigitsAndGrow) {
   EXPECT_EQ(LineNumberDigits(100), 3);
 }
 
-TEST_F(EditorSetupTest, ChangeMarksInTheirColours) {
-  EXPECT_EQ(FromBgr(0), QColor(0, 0, 0));
-  // The marker colours cannot be read back from Scintilla; the constants
-  // the gutter defines them with are the documented ones.
-  EXPECT_EQ(kUnsavedChangeColour, QColor(252, 233, 0));
-  EXPECT_EQ(kUnsavedChangeColour.rgb() & 0xFFFFFF, 0xFCE900u);  // 59900 as BGR is (252, 233, 0)
-  EXPECT_EQ(kSavedChangeColour, QColor(0, 128, 0));
-}
-
-TEST_F(EditorSetupTest, PlainViewAndFastLargeFiles) {
-  EXPECT_EQ(Send(B::SCI_GETCARETLINEVISIBLE), 0);
-  EXPECT_EQ(Send(B::SCI_GETEDGEMODE), B::EDGE_NONE);
-  EXPECT_EQ(Send(B::SCI_GETUSETABS), 0);
-  EXPECT_EQ(Send(B::SCI_GETTABWIDTH), 8);
-  EXPECT_EQ(Send(B::SCI_GETVIRTUALSPACEOPTIONS), B::SCVS_USERACCESSIBLE | B::SCVS_RECTANGULARSELECTION);
-  EXPECT_EQ(Send(B::SCI_GETIDLESTYLING), B::SC_IDLESTYLING_TOVISIBLE);
-  EXPECT_EQ(Send(B::SCI_GETMODEVENTMASK), B::SC_MOD_BEFOREINSERT | B::SC_MOD_BEFOREDELETE);
-  EXPECT_EQ(Send(B::SCI_GETFOLDLEVEL, 0) & B::SC_FOLDLEVELHEADERFLAG, 0);
+// The caret's line has no background of its own and no edge line marks a
+// column: the text area is white but for the text and the caret. A tab
+// character reaches the next multiple of 8 columns.
+TEST_F(EditorSetupTest, PlainTextAreaAndTabsOfEightColumns) {
+  editor.SetJoinedText("ab\n\n\tx", true);
+  Send(B::SCI_GOTOLINE, 1);
+  const QImage image = Painted();
+  const int caretX = X(LineStart(1));
+  for (int line = 0; line < 2; ++line) {
+    const int y = Y(LineStart(line)) + LineHeight() / 2;
+    const int from = line == 0 ? X(2) + 2 : caretX + 3;
+    int other = 0;
+    for (int x = from; x < image.width(); ++x) other += image.pixelColor(x, y).rgb() != QColor(Qt::white).rgb() ? 1 : 0;
+    EXPECT_EQ(other, 0) << "line " << line;
+  }
+  const long tab = LineStart(2);
+  EXPECT_EQ(X(tab + 1) - X(tab), 8 * 9);
 }
 
 TEST_F(EditorSetupTest, LoadingMarksNoLine) {

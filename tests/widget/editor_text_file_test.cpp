@@ -13,12 +13,16 @@
 #include <limits>
 
 #include "core/program/errors.h"
-#include "core/files/line_store.h"
+#include "core/files/editor_text.h"
 #include "core/files/text_file.h"
 #include "support/temp_dir.h"
 #include "ui/code_editor.h"
+#include "core/program/progress.h"
 
 namespace {
+
+// The file operations here run unwatched: no window gets turns.
+csedit::NoProgress unwatched;
 
 using testsupport::ReadBytes;
 using testsupport::TempDir;
@@ -42,10 +46,10 @@ TEST_P(TextFileRoundTrip, LoadsAndSavesBackByteForByte) {
   const std::string path = dir.file("Hello.cs");
   WriteBytes(path, c.bytes);
   csedit::CodeEditor editor;
-  csedit::LoadEditorLines(editor, path);
+  csedit::LoadEditorLines(editor, path, unwatched);
   EXPECT_EQ(editor.AllLines(), c.lines);
   EXPECT_EQ(editor.LinesCount(), static_cast<int>(c.lines.size()));
-  csedit::SaveEditorLines(editor, path);
+  csedit::SaveEditorLines(editor, path, unwatched);
   EXPECT_EQ(ReadBytes(path), c.saved);
 }
 
@@ -74,10 +78,10 @@ TEST(LoadEditorLines, LargeFileInSeveralBlocks) {
   for (int i = 0; i < 400000; ++i) bytes += "    Console.WriteLine(" + std::to_string(i) + ");\r\n";
   WriteBytes(dir.file("big.cs"), bytes);
   csedit::CodeEditor editor;
-  csedit::LoadEditorLines(editor, dir.file("big.cs"));
+  csedit::LoadEditorLines(editor, dir.file("big.cs"), unwatched);
   EXPECT_EQ(editor.LinesCount(), 400000);
   EXPECT_EQ(editor.Line(399999), "    Console.WriteLine(399999);");
-  csedit::SaveEditorLines(editor, dir.file("copy.cs"));
+  csedit::SaveEditorLines(editor, dir.file("copy.cs"), unwatched);
   EXPECT_EQ(ReadBytes(dir.file("copy.cs")), bytes);
 }
 
@@ -92,7 +96,7 @@ TEST(LoadEditorLines, RefusedNamesKeepTheLines) {
     csedit::CodeEditor editor;
     editor.LinesAdd("kept");
     try {
-      csedit::LoadEditorLines(editor, name);
+      csedit::LoadEditorLines(editor, name, unwatched);
       ADD_FAILURE() << "no error for " << name;
     } catch (const csedit::EFOpenError& error) {
       EXPECT_EQ(std::string(error.what()), "Unable to open file \"" + name + "\"");
@@ -117,7 +121,7 @@ TEST(SaveEditorLines, RefusedNamesWriteNothing) {
     csedit::CodeEditor editor;
     editor.LinesAdd("text");
     try {
-      csedit::SaveEditorLines(editor, name);
+      csedit::SaveEditorLines(editor, name, unwatched);
       ADD_FAILURE() << "no error for " << name;
     } catch (const csedit::EFCreateError& error) {
       EXPECT_EQ(std::string(error.what()), "Unable to create file \"" + name + "\"");
@@ -128,9 +132,8 @@ TEST(SaveEditorLines, RefusedNamesWriteNothing) {
   EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
-// A text of one piece is written on the caller's thread; a larger one by a
-// writer thread of its own, whose failure part of the way must end the save
-// as surely.
+// A write that fails in the first piece, and one that fails after pieces
+// were written.
 TEST(SaveEditorLines, WriteFailingPartWayKeepsTheOldFile) {
   struct Case {
     int lines;
@@ -152,7 +155,7 @@ TEST(SaveEditorLines, WriteFailingPartWayKeepsTheOldFile) {
     setrlimit(RLIMIT_FSIZE, &limited);
     std::string message;
     try {
-      csedit::SaveEditorLines(editor, path);
+      csedit::SaveEditorLines(editor, path, unwatched);
     } catch (const csedit::EWriteError& error) {
       message = error.what();
     }
@@ -181,7 +184,7 @@ TEST(SaveEditorLines, KeepsModeAndWritesThroughLinks) {
 
   csedit::CodeEditor editor;
   editor.LinesAdd("new");
-  csedit::SaveEditorLines(editor, link);
+  csedit::SaveEditorLines(editor, link, unwatched);
 
   EXPECT_TRUE(std::filesystem::is_symlink(link));
   EXPECT_EQ(ReadBytes(target), "new\r\n");
@@ -198,7 +201,7 @@ TEST(SaveEditorLines, WritableFileInAFolderThatRefusesNewFiles) {
   ASSERT_EQ(chmod(dir.path().c_str(), 0500), 0);
   csedit::CodeEditor editor;
   editor.LinesAdd("new");
-  csedit::SaveEditorLines(editor, path);
+  csedit::SaveEditorLines(editor, path, unwatched);
   chmod(dir.path().c_str(), 0700);
   EXPECT_EQ(ReadBytes(path), "new\r\n");
 }
@@ -215,9 +218,9 @@ TEST(TextFileNames, BlanksCyrillicAndShellCharactersAreJustNames) {
     const std::string path = dir.file(name);
     WriteBytes(path, "line one\nline two");
     csedit::CodeEditor editor;
-    csedit::LoadEditorLines(editor, path);
+    csedit::LoadEditorLines(editor, path, unwatched);
     EXPECT_EQ(editor.AllLines(), (Lines{"line one", "line two"})) << name;
-    csedit::SaveEditorLines(editor, path);
+    csedit::SaveEditorLines(editor, path, unwatched);
     EXPECT_EQ(ReadBytes(path), "line one\r\nline two\r\n") << name;
   }
   EXPECT_FALSE(std::filesystem::exists(dir.file("pwned")));
@@ -229,10 +232,10 @@ TEST(TextFileSizes, TenMegabyteSingleLine) {
   for (std::size_t i = 0; i < line.size(); i += 997) line[i] = ' ';
   WriteBytes(dir.file("long.cs"), line);
   csedit::CodeEditor editor;
-  csedit::LoadEditorLines(editor, dir.file("long.cs"));
+  csedit::LoadEditorLines(editor, dir.file("long.cs"), unwatched);
   ASSERT_EQ(editor.LinesCount(), 1);
   EXPECT_EQ(editor.Line(0).size(), line.size());
-  csedit::SaveEditorLines(editor, dir.file("long.cs"));
+  csedit::SaveEditorLines(editor, dir.file("long.cs"), unwatched);
   EXPECT_EQ(ReadBytes(dir.file("long.cs")), line + "\r\n");
 }
 
@@ -244,7 +247,7 @@ TEST(LoadEditorLines, ALoadWithoutRoomLeavesTheEditorAsItWas) {
   editor.SetJoinedText("old text", true);
   const long tabWidth = editor.SendScintilla(QsciScintillaBase::SCI_GETTABWIDTH);
   EXPECT_ANY_THROW({
-    csedit::LoadTransaction load(editor, std::numeric_limits<std::size_t>::max() / 2);
+    csedit::LoadTransaction load(editor, std::numeric_limits<std::size_t>::max() / 2, unwatched);
     load.Append("new", 3);
     load.Commit(true);
   });
@@ -256,7 +259,7 @@ TEST(LoadEditorLines, ALoadWithoutRoomLeavesTheEditorAsItWas) {
 
   TempDir dir;
   WriteBytes(dir.file("next.cs"), "next\r\n");
-  csedit::LoadEditorLines(editor, dir.file("next.cs"));
+  csedit::LoadEditorLines(editor, dir.file("next.cs"), unwatched);
   EXPECT_EQ(editor.AllLines(), Lines{"next"});
 }
 

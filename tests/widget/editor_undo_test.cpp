@@ -17,8 +17,12 @@
 #include "support/temp_dir.h"
 #include "ui/completion/completion_popup.h"
 #include "ui/completion/word_completion.h"
+#include "core/program/progress.h"
 
 namespace {
+
+// The file operations here run unwatched: no window gets turns.
+csedit::NoProgress unwatched;
 
 using editortest::Marked;
 using editortest::SetMarked;
@@ -43,7 +47,7 @@ class UndoTest : public ::testing::Test {
   // What a save writes now.
   std::string Saved() {
     const std::string path = dir.file("saved.cs");
-    csedit::SaveEditorLines(*editor, path);
+    csedit::SaveEditorLines(*editor, path, unwatched);
     return testsupport::ReadBytes(path);
   }
 

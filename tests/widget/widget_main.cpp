@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include "ui/toolkit_setup.h"
 
 int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   QTemporaryDir configHome;
   if (configHome.isValid()) setenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit().constData(), 1);
   QApplication application(argc, argv);
+  csedit::SetUpToolkit();  // as the program does, once
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

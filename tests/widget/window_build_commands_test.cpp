@@ -157,7 +157,8 @@ class BuildCommandsTest : public testsupport::FormTest {
       testsupport::Waiting waiting("the command of the button " + button->objectName().toStdString());
       button->click();
     }
-    EXPECT_TRUE(testsupport::EndsWithin(runner, runner.CommandLine)) << runner.CommandLine << " did not end";
+    EXPECT_TRUE(testsupport::EndsWithin(runner, "the program of the button " + button->objectName().toStdString()))
+        << "the program of the button did not end";
     return ReadBytes(path);
   }
 
@@ -542,7 +543,6 @@ TEST_F(BuildCommandsTest, CompileThenRunDoesNotStartAnEarlierProgramWhenTheCompi
   EXPECT_NE(output.find("error CS"), std::string::npos) << output;
   EXPECT_EQ(output.find("Hello World!"), std::string::npos) << "the earlier program ran:\n" << output;
   EXPECT_EQ(Status(), "mcs /t:winexe Hello.cs");
-  EXPECT_EQ(Runner(RunnerId::Console).CommandLine, "mcs /t:winexe Hello.cs");
 }
 
 TEST_F(BuildCommandsTest, ARelativeNameFromTheCommandLineStillNamesTheFileAfterACompile) {
@@ -572,9 +572,7 @@ TEST_F(BuildCommandsTest, RunWindowProgramUsesTheRunnerWithoutConsole) {
   std::string output = ClickAndCollect(form.runWindowButton, Runner(RunnerId::Window));
   EXPECT_EQ(errors, Lines{});
   EXPECT_EQ(Status(), "mono Hello.exe");
-  EXPECT_EQ(Runner(RunnerId::Window).CommandLine, "mono Hello.exe");
-  EXPECT_EQ(Runner(RunnerId::Console).CommandLine, "mcs /t:winexe Hello.cs");
-  EXPECT_EQ(output, "Hello World!\n");
+  EXPECT_EQ(output, "Hello World!\n");  // from the program the window runner waited for
 }
 
 TEST_F(BuildCommandsTest, WindowCompileUsesGtkSharp) {
@@ -587,7 +585,7 @@ TEST_F(BuildCommandsTest, WindowCompileUsesGtkSharp) {
 
 TEST_F(BuildCommandsTest, ScriptButtonsWriteTheScriptAndItsRunPrintsHelloWorld) {
   csedit::MainWindow& form = StartEditing(kHello);
-  form.SetStatusText("before");
+  form.statusBar->SetSimpleText("before");
   std::string output = ClickAndCollect(form.consoleScriptButton, Runner(RunnerId::Script));
   EXPECT_EQ(errors, Lines{});
   EXPECT_EQ(ReadBytes(root + "/Hello.cs"), CrLf(kHello));
@@ -598,7 +596,6 @@ TEST_F(BuildCommandsTest, ScriptButtonsWriteTheScriptAndItsRunPrintsHelloWorld) 
             std::filesystem::perms(0755));  // nobody else may change what the next click runs
   EXPECT_EQ(form.Caption(), "Hello.cs");
   EXPECT_EQ(Status(), "before");
-  EXPECT_EQ(Runner(RunnerId::Script).CommandLine, "./compile_run.sh");
   EXPECT_NE(output.find("Mono version"), std::string::npos) << output;
   EXPECT_NE(output.find("Hello World!\n"), std::string::npos) << output;
   EXPECT_TRUE(Exists("Hello.exe"));
@@ -630,9 +627,7 @@ TEST_F(BuildCommandsTest, AScriptStartsOnlyAfterTheEarlierOneEndedButIsWrittenAt
   WriteBytes(root + "/earlier.sh",
              "#!/bin/sh\nn=0\nwhile [ ! -e go ] && [ $n -lt 200 ]; do sleep 0.05; n=$((n+1)); done\n");
   std::filesystem::permissions(root + "/earlier.sh", std::filesystem::perms(0755));
-  platform::ChangeDirectory(root);
-  Runner(RunnerId::Script).CommandLine = "./earlier.sh";
-  Runner(RunnerId::Script).Execute();
+  Runner(RunnerId::Script).Start("./earlier.sh", platform::ConsoleWindow::New, root);
 
   std::string writtenDuringWait;
   bool earlierRunningThen = false;
@@ -646,7 +641,6 @@ TEST_F(BuildCommandsTest, AScriptStartsOnlyAfterTheEarlierOneEndedButIsWrittenAt
   EXPECT_TRUE(earlierRunningThen);
   EXPECT_EQ(writtenDuringWait, ReadBytes(root + "/compile_run.sh"));
   EXPECT_FALSE(writtenDuringWait.empty());
-  EXPECT_EQ(Runner(RunnerId::Script).CommandLine, "./compile_run.sh");
   EXPECT_NE(output.find("Hello World!\n"), std::string::npos) << output;
 }
 
@@ -783,13 +777,13 @@ TEST_P(BuildFailureTest, EndsAtTheFailingStep) {
   const FailureCase& c = GetParam();
   csedit::MainWindow& form = StartEditing(kHello, c.fileName, c.mode);
   if (c.hideCompiler) environment.Set("PATH", root);
-  form.SetStatusText("before");
+  form.statusBar->SetSimpleText("before");
   std::string path = root + "/output.txt";
   {
     OutputCapture capture(path);  // mono's complaint about a missing ".exe"
     c.click(form);
   }
-  EXPECT_TRUE(testsupport::EndsWithin(Runner(RunnerId::Console), Runner(RunnerId::Console).CommandLine));
+  EXPECT_TRUE(testsupport::EndsWithin(Runner(RunnerId::Console), "the program of the console runner"));
   EXPECT_EQ(errors, c.errors);
   EXPECT_EQ(Status(), c.status);
   EXPECT_FALSE(Exists("Hello.exe"));

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "core/files/text_file.h"
 #include "support/form_fixture.h"
 #include "support/temp_dir.h"
 
@@ -127,6 +126,23 @@ const Lines kTemplate = {
     "} ",
 };
 
+// The template as the file a save makes of it: every line with its blanks
+// and tabs, each ended by CR LF.
+const std::string kTemplateFile =
+    " using System;\r\n"
+    "\r\n"
+    "namespace HelloWorld \r\n"
+    "{\r\n"
+    "  class Program \r\n"
+    "  { \r\n"
+    "    static void Main(string[] args)\r\n"
+    "    {  \r\n"
+    "\t\tConsole.WriteLine(\"Hello World!\"); \r\n"
+    "\t\tConsole.ReadKey(); \r\n"
+    "    } \r\n"
+    "  } \r\n"
+    "} \r\n";
+
 TEST_F(EditingTest, TemplateReplacesTheTextAndIsSavedByteForByte) {
   const std::string file = dir.file("Hello.cs");
   testsupport::WriteBytes(file, "old text\r\n");
@@ -136,11 +152,9 @@ TEST_F(EditingTest, TemplateReplacesTheTextAndIsSavedByteForByte) {
   EXPECT_EQ(Text(), kTemplate);
   EXPECT_EQ(form->Caption(), caption);
   EXPECT_EQ(state->CurrentFileName(), file);
-  csedit::SaveEditorLines(*form->editor, file);
-  std::string expected;
-  for (const auto& line : kTemplate) expected += line + "\r\n";
-  EXPECT_EQ(testsupport::ReadBytes(file), expected);
-  EXPECT_EQ(expected.size(), 14u + 0 + 21 + 1 + 16 + 4 + 35 + 7 + 37 + 21 + 6 + 4 + 2 + 13 * 2);
+  form->saveButton->click();
+  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(testsupport::ReadBytes(file), kTemplateFile);
 }
 
 TEST_F(EditingTest, TemplateOnAnEmptyEditorAndItsUndo) {

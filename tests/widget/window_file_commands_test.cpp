@@ -1,13 +1,18 @@
 // SPDX-FileCopyrightText: 2026 csedit developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Open, save, save as and re-encoding through the real window's handlers.
+// Open, save, save as and re-encoding through the real window: each button
+// does its command on the window's editor and files, and shows the toolkit's
+// own file dialogs. The commands' steps case by case (the dialog asked, the
+// folder entered, the caption) are core_files_file_commands_test's.
 #include <gtest/gtest.h>
 
+#include <QFileDialog>
+#include <QToolButton>
+#include <filesystem>
 #include <ostream>
 
-#include <filesystem>
-
 #include "support/form_fixture.h"
+#include "support/shown_dialog.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -29,116 +34,91 @@ class FileCommandsTest : public testsupport::FormTest {
     WriteBytes(root + "/Other.cs", "class Other {}\n");
     platform::ChangeDirectory(root);
   }
-  std::string Cwd() const { return platform::CurrentDirectory(); }
 
   TempDir dir;
   std::string root;
 };
 
-TEST_F(FileCommandsTest, DialogsHaveTheirTitlesFilterAndExtension) {
-  Start();
-  EXPECT_EQ(services->dialogs.open.Title.toStdString(), "Open existing file");
-  EXPECT_EQ(services->dialogs.save.Title.toStdString(), "Save file as");
-  EXPECT_EQ(services->dialogs.open.Filter.toStdString(), "Файлы C# (*.cs)|*.cs");
-  EXPECT_EQ(services->dialogs.save.Filter, services->dialogs.open.Filter);
-  EXPECT_TRUE(services->dialogs.open.DefaultExt.isEmpty());
-  EXPECT_EQ(services->dialogs.save.DefaultExt.toStdString(), ".cs");
+// The dialogs the buttons show when they ask for a file, as the toolkit
+// shows them over the window, each cancelled: nothing is loaded or written.
+struct ShownDialog {
+  const char* button;
+  QToolButton* csedit::MainWindow::*member;
+  const char* title;
+  QFileDialog::AcceptMode mode;
+  const char* defaultSuffix;
+};
+
+TEST_F(FileCommandsTest, ButtonsShowTheToolkitsDialogsWithTitleFilterAndSuffix) {
+  realFileDialogs = true;
+  csedit::MainWindow& form = Start();
+  form.editor->LinesAdd("typed");
+  const ShownDialog dialogs[] = {
+      {"open", &csedit::MainWindow::openButton, "Open existing file", QFileDialog::AcceptOpen, ""},
+      {"save", &csedit::MainWindow::saveButton, "Save file as", QFileDialog::AcceptSave, "cs"},
+      {"save as", &csedit::MainWindow::saveAsButton, "Save file as", QFileDialog::AcceptSave, "cs"},
+  };
+  for (const ShownDialog& expected : dialogs) {
+    SCOPED_TRACE(expected.button);
+    bool shown = false;
+    testsupport::WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+      shown = true;
+      EXPECT_EQ(dialog->windowTitle().toStdString(), expected.title);
+      EXPECT_EQ(dialog->nameFilters(), QStringList{QString::fromUtf8("Файлы C# (*.cs)")});
+      EXPECT_EQ(dialog->acceptMode(), expected.mode);
+      EXPECT_EQ(dialog->defaultSuffix().toStdString(), expected.defaultSuffix);
+      EXPECT_EQ(dialog->parentWidget(), &form);
+      EXPECT_TRUE(dialog->isModal());
+      dialog->reject();
+    });
+    (form.*expected.member)->click();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(state->CurrentFileName(), "");
+    EXPECT_EQ(form.Caption(), kLayoutCaption);
+    EXPECT_EQ(form.editor->AllLines(), Lines{"typed"});
+  }
+  EXPECT_TRUE(errors.empty());
+  EXPECT_TRUE(dialogTitles.empty());
+  EXPECT_FALSE(std::filesystem::exists(root + "/.cs"));
 }
 
-TEST_F(FileCommandsTest, OpenConfirmedShowsTheFileAndEntersItsFolder) {
+TEST_F(FileCommandsTest, OpenLoadsTheChosenFileIntoTheEditorAndShowsItsName) {
   csedit::MainWindow& form = Start();
+  form.editor->LinesAdd("typed");
   answers.push_back(root + "/Src/Hello.cs");
   form.openButton->click();
   EXPECT_EQ(dialogTitles, Lines{"Open existing file"});
   EXPECT_EQ(state->CurrentFileName(), root + "/Src/Hello.cs");
   EXPECT_EQ(form.Caption(), root + "/Src/Hello.cs");
   EXPECT_EQ(form.editor->AllLines(), Lines{"class Hello {}"});
-  EXPECT_EQ(Cwd(), root + "/Src");
   EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(FileCommandsTest, OpenCancelledWithoutANameEntersTheRoot) {
-  csedit::MainWindow& form = Start();
-  form.editor->LinesAdd("typed");
-  answers.push_back(std::nullopt);
-  form.openButton->click();
-  EXPECT_EQ(state->CurrentFileName(), "");
-  EXPECT_EQ(form.Caption(), kLayoutCaption);
-  EXPECT_EQ(form.editor->AllLines(), Lines{"typed"});
-  EXPECT_EQ(Cwd(), "/");
-  EXPECT_TRUE(errors.empty());
-}
-
-TEST_F(FileCommandsTest, OpenCancelledWithANameEntersItsFolder) {
-  csedit::MainWindow& form = Start({root + "/Src/Hello.cs"});
-  answers.push_back(std::nullopt);
-  form.openButton->click();
-  EXPECT_EQ(form.Caption(), root + "/Src/Hello.cs");
-  EXPECT_EQ(form.editor->AllLines(), Lines{"class Hello {}"});
-  EXPECT_EQ(Cwd(), root + "/Src");
-}
-
-// A name given on the command line relative to the start folder keeps naming
-// the same file after the commands have entered other folders; the title
-// keeps it as it was typed.
-struct RelativeNameCase {
-  const char* what;
-  std::string typed;
-  std::string folder;  // the file's folder below the test folder
-  std::string saved;
-};
-
-void PrintTo(const RelativeNameCase& c, std::ostream* os) { *os << c.what; }
-
-class RelativeNameTest : public FileCommandsTest, public ::testing::WithParamInterface<RelativeNameCase> {};
-
-TEST_P(RelativeNameTest, CancelledOpensEnterTheFilesFolderAndSaveWritesTheFile) {
-  const RelativeNameCase& c = GetParam();
-  csedit::MainWindow& form = Start({c.typed});
-  form.editor->LinesAdd("// edited");
-  answers = {std::nullopt, std::nullopt};
-  form.openButton->click();
-  EXPECT_EQ(Cwd(), root + c.folder);
-  form.openButton->click();
-  EXPECT_EQ(Cwd(), root + c.folder);
-  form.saveButton->click();
-  EXPECT_EQ(errors, Lines{});
-  EXPECT_EQ(form.Caption(), c.typed);
-  EXPECT_EQ(ReadBytes(root + "/" + c.typed), c.saved);
-  EXPECT_FALSE(std::filesystem::exists("/" + c.typed));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Names, RelativeNameTest,
-    ::testing::Values(RelativeNameCase{"inAFolder", "Src/Hello.cs", "/Src", "class Hello {}\r\n// edited\r\n"},
-                      RelativeNameCase{"bareName", "Other.cs", "", "class Other {}\r\n// edited\r\n"}),
-    [](const auto& info) { return std::string(info.param.what); });
-
-TEST_F(FileCommandsTest, OpenOfATypedNameThatDoesNotExist) {
+// A name with no file behind it becomes the current file, the text stays,
+// and a following save creates the file with it. No extension is added on
+// open.
+TEST_F(FileCommandsTest, OpenOfATypedNameThatDoesNotExistKeepsTheTextForASave) {
   csedit::MainWindow& form = Start({"Other.cs"});
-  answers.push_back("New");  // no extension is added on open
+  answers.push_back("New");
   form.openButton->click();
   const std::string full = root + "/New";
-  EXPECT_EQ(errors, Lines{"Unable to open file \"" + full + "\""});
   EXPECT_EQ(state->CurrentFileName(), full);
-  EXPECT_EQ(form.Caption(), full);
   EXPECT_EQ(form.editor->AllLines(), Lines{"class Other {}"});
-  EXPECT_EQ(Cwd(), root);  // the command ended before the folder step
-
-  form.saveButton->click();  // a following save creates the file with the old text
+  form.saveButton->click();
   EXPECT_EQ(ReadBytes(full), "class Other {}\r\n");
 }
 
-TEST_F(FileCommandsTest, SaveWithANameAsksNothingAndKeepsTitleAndFolder) {
-  csedit::MainWindow& form = Start({"Other.cs"});
+// The name given at start relative to the start folder keeps naming the same
+// file after another folder has been entered.
+TEST_F(FileCommandsTest, SaveWritesTheEditorsLinesToTheCurrentFile) {
+  csedit::MainWindow& form = Start({"Src/Hello.cs"});
   platform::ChangeDirectory(root + "/Src");
-  form.editor->LinesAdd("// added");
-  state->SetCurrentFileName(root + "/Other.cs");
+  form.editor->LinesAdd("// edited");
   form.saveButton->click();
   EXPECT_TRUE(dialogTitles.empty());
-  EXPECT_EQ(ReadBytes(root + "/Other.cs"), "class Other {}\r\n// added\r\n");
-  EXPECT_EQ(form.Caption(), "Other.cs");
-  EXPECT_EQ(Cwd(), root + "/Src");
+  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(ReadBytes(root + "/Src/Hello.cs"), "class Hello {}\r\n// edited\r\n");
+  EXPECT_FALSE(std::filesystem::exists(root + "/Src/Src"));
 }
 
 TEST_F(FileCommandsTest, SaveWithoutANameAsksAndAddsTheExtension) {
@@ -149,37 +129,21 @@ TEST_F(FileCommandsTest, SaveWithoutANameAsksAndAddsTheExtension) {
   EXPECT_EQ(dialogTitles, Lines{"Save file as"});
   EXPECT_EQ(state->CurrentFileName(), root + "/Hello.cs");
   EXPECT_EQ(ReadBytes(root + "/Hello.cs"), "class Hello {}\r\n");
-  EXPECT_EQ(form.Caption(), kLayoutCaption);
 }
 
-TEST_F(FileCommandsTest, SaveWithoutANameCancelledWritesNothing) {
-  csedit::MainWindow& form = Start();
-  form.editor->LinesAdd("text");
-  answers.push_back(std::nullopt);
-  form.saveButton->click();
-  EXPECT_EQ(state->CurrentFileName(), "");
-  EXPECT_TRUE(errors.empty());
-  EXPECT_FALSE(std::filesystem::exists(root + "/.cs"));
-}
-
-TEST_F(FileCommandsTest, SaveAsCancelledChangesNothing) {
-  csedit::MainWindow& form = Start({"Other.cs"});
-  answers.push_back(std::nullopt);
-  form.saveAsButton->click();
-  EXPECT_EQ(state->CurrentFileName(), root + "/Other.cs");  // as resolved at start
-  EXPECT_EQ(ReadBytes(root + "/Other.cs"), "class Other {}\n");
-}
-
-TEST_F(FileCommandsTest, SaveAsReplacesAnExistingFileWithoutAQuestion) {
+TEST_F(FileCommandsTest, SaveAsAsksAndReplacesAnExistingFileWithoutAQuestion) {
   csedit::MainWindow& form = Start({"Other.cs"});
   answers.push_back(root + "/Src/Hello.cs");
   form.saveAsButton->click();
+  EXPECT_EQ(dialogTitles, Lines{"Save file as"});
   EXPECT_EQ(state->CurrentFileName(), root + "/Src/Hello.cs");
   EXPECT_EQ(ReadBytes(root + "/Src/Hello.cs"), "class Other {}\r\n");
-  EXPECT_EQ(form.Caption(), "Other.cs");
+  EXPECT_EQ(ReadBytes(root + "/Other.cs"), "class Other {}\n");
   EXPECT_TRUE(errors.empty());
 }
 
+// The name chosen stays the current file although it could not be written:
+// a later save tries it again, asking nothing.
 TEST_F(FileCommandsTest, SaveAsIntoAFolderThatRefusesWriting) {
   csedit::MainWindow& form = Start();
   form.editor->LinesAdd("text");
@@ -188,7 +152,7 @@ TEST_F(FileCommandsTest, SaveAsIntoAFolderThatRefusesWriting) {
   form.saveAsButton->click();
   EXPECT_EQ(errors, Lines{"Unable to create file \"/proc/Hello.cs\""});
   EXPECT_EQ(state->CurrentFileName(), "/proc/Hello.cs");
-  form.saveButton->click();  // a later save tries the same name without a dialog
+  form.saveButton->click();
   EXPECT_EQ(errors.size(), 2u);
   EXPECT_EQ(dialogTitles.size(), 1u);
 }
@@ -212,11 +176,9 @@ TEST_P(ReencodeTest, ShowsTheFileAsWindows1251AndWritesNothing) {
     EXPECT_EQ(form.editor->AllLines(), c.lines) << "press " << press;
   }
   EXPECT_EQ(ReadBytes(root + "/Text.cs"), c.fileBytes);
-  EXPECT_EQ(form.Caption(), "Text.cs");
   EXPECT_TRUE(errors.empty());
   // A save then writes the converted text as UTF-8.
   form.saveButton->click();
-  Lines written;
   std::string bytes = ReadBytes(root + "/Text.cs");
   std::string expected;
   for (const auto& line : c.lines) expected += line + "\r\n";

@@ -5,15 +5,18 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QMenu>
+#include <QToolButton>
 #include <QTest>
 
-#include <set>
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "support/form_fixture.h"
 #include "ui/editor_menu.h"
-#include "ui/toolbar.h"
 
 namespace {
 
@@ -27,32 +30,70 @@ TEST_F(WindowLayoutTest, NormalBoundsAndTitle) {
   EXPECT_FALSE(form.windowIcon().isNull());
 }
 
-// The real buttons against the toolbar table, which holds their places,
-// pictures and hints once.
+// The toolbar as a person sees it, left to right: each button's name, its
+// place in the toolbar panel's client area and its hint. Every button is
+// 30 by 30 pixels, takes no focus, is not raised only under the mouse, and
+// shows a picture of its own and no text.
+struct ExpectedButton {
+  QToolButton* csedit::MainWindow::*member;
+  const char* name;
+  int left, top;
+  const char* hint;  // empty: none
+};
+
+const ExpectedButton kExpectedButtons[] = {
+    {&csedit::MainWindow::templateButton, "templateButton", 8, 4, "Шаблон консольной программы"},
+    {&csedit::MainWindow::openButton, "openButton", 40, 4, ""},
+    {&csedit::MainWindow::saveButton, "saveButton", 72, 3, ""},
+    {&csedit::MainWindow::saveAsButton, "saveAsButton", 104, 3, ""},
+    {&csedit::MainWindow::compileConsoleButton, "compileConsoleButton", 136, 3, "Компилировать консольную программу"},
+    {&csedit::MainWindow::compileWindowButton, "compileWindowButton", 168, 3, "Компилировать оконную программу"},
+    {&csedit::MainWindow::consoleScriptButton, "consoleScriptButton", 200, 3, ""},
+    {&csedit::MainWindow::windowScriptButton, "windowScriptButton", 232, 3, ""},
+    {&csedit::MainWindow::compileThenRunButton, "compileThenRunButton", 264, 4, ""},
+    {&csedit::MainWindow::runConsoleButton, "runConsoleButton", 296, 4, ""},
+    {&csedit::MainWindow::runWindowButton, "runWindowButton", 328, 4, ""},
+    {&csedit::MainWindow::fontLargerButton, "fontLargerButton", 368, 4, ""},
+    {&csedit::MainWindow::fontSmallerButton, "fontSmallerButton", 400, 4, ""},
+};
+
+// The picture a button shows, at the size it shows it.
+QImage Picture(const QToolButton& button) { return button.icon().pixmap(button.iconSize()).toImage(); }
+
+int PaintedPixels(const QImage& image) {
+  int painted = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) painted += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
+  }
+  return painted;
+}
+
 TEST_F(WindowLayoutTest, ToolbarButtonsAtTheirPlaces) {
   csedit::MainWindow& form = Start();
   const QPoint client = form.toolbarPanel->contentsRect().topLeft();
-  int previousLeft = -1;
-  for (const csedit::ToolbarButton& b : csedit::kToolbar) {
-    auto* button = form.toolbarPanel->findChild<QToolButton*>(b.name);
-    ASSERT_NE(button, nullptr) << b.name;
-    EXPECT_EQ(button, form.*b.button) << b.name;
-    EXPECT_EQ(button->geometry(), QRect(client + QPoint(b.left, b.top), QSize(30, 30))) << b.name;
-    EXPECT_GT(b.left, previousLeft) << b.name << " is left to right";
-    previousLeft = b.left;
-    EXPECT_EQ(button->toolTip(), QString::fromUtf8(b.hint)) << b.name;
-    EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << b.name;
-    EXPECT_FALSE(button->autoRaise()) << b.name;
-    EXPECT_FALSE(button->icon().isNull()) << b.name;
-    EXPECT_FALSE(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(b.icon))).isNull()) << b.name;
+  QList<QToolButton*> shown = form.toolbarPanel->findChildren<QToolButton*>();
+  std::sort(shown.begin(), shown.end(), [](QToolButton* a, QToolButton* b) { return a->x() < b->x(); });
+  ASSERT_EQ(shown.size(), static_cast<int>(std::size(kExpectedButtons)));
+  std::vector<QImage> pictures;
+  for (int i = 0; i < shown.size(); ++i) {
+    const ExpectedButton& expected = kExpectedButtons[i];
+    QToolButton* button = shown[i];
+    SCOPED_TRACE(expected.name);
+    EXPECT_EQ(button->objectName().toStdString(), expected.name) << "button " << i << " from the left";
+    EXPECT_EQ(button, form.*expected.member);
+    EXPECT_EQ(button->geometry(), QRect(client + QPoint(expected.left, expected.top), QSize(30, 30)));
+    EXPECT_EQ(button->toolTip(), QString::fromUtf8(expected.hint));
+    EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+    EXPECT_FALSE(button->autoRaise());
     EXPECT_TRUE(button->text().isEmpty() || button->toolButtonStyle() == Qt::ToolButtonIconOnly);
-    EXPECT_TRUE(button->shortcut().isEmpty()) << b.name;
+    EXPECT_TRUE(button->shortcut().isEmpty());
+    const QImage picture = Picture(*button);
+    EXPECT_GT(PaintedPixels(picture), 0) << "the button's picture paints nothing";
+    for (std::size_t other = 0; other < pictures.size(); ++other) {
+      EXPECT_NE(picture, pictures[other]) << "the same picture as " << kExpectedButtons[other].name;
+    }
+    pictures.push_back(picture);
   }
-  // Thirteen buttons, each with a picture of its own.
-  std::set<std::string> pictures;
-  for (const csedit::ToolbarButton& b : csedit::kToolbar) pictures.insert(b.icon);
-  EXPECT_EQ(pictures.size(), csedit::kToolbar.size());
-  EXPECT_EQ(form.toolbarPanel->findChildren<QToolButton*>().size(), static_cast<int>(csedit::kToolbar.size()));
   EXPECT_EQ(form.reencodeButton->text(), "CP1251toUTF8");
   EXPECT_EQ(form.reencodeButton->geometry(), QRect(client + QPoint(520, 8), QSize(128, 33)));
 }

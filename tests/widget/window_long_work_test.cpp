@@ -23,7 +23,7 @@
 #include "core/files/cp1251.h"
 #include "support/form_fixture.h"
 #include "support/temp_dir.h"
-#include "ui/busy_window.h"
+#include "ui/busy_scope.h"
 
 #ifdef __linux__
 #include <sys/prctl.h>

@@ -5,7 +5,7 @@
 # a clean one passes, and each way of needing a newer Windows is reported.
 # Usage: check_imports_test.sh  (needs x86_64-w64-mingw32-gcc-posix)
 set -uo pipefail
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)" || exit 2
 check="$root/tools/check-windows-imports.py"
 compiler="${MINGW_CC:-x86_64-w64-mingw32-gcc-posix}"
 command -v "$compiler" >/dev/null || { echo "FAIL: $compiler not found"; exit 2; }

@@ -8,14 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "core/files/line_store.h"
+#include "core/files/editor_text.h"
 #include "core/files/text_file.h"
 #include "core/program/errors.h"
 #include "platform/utf16_win.h"
 #include "support/memory_lines.h"
 #include "support/windows_files.h"
+#include "core/program/progress.h"
 
 namespace {
+
+// The file operations here run unwatched: no window gets turns.
+csedit::NoProgress unwatched;
 
 using testsupport::WindowsTempDir;
 
@@ -38,9 +42,9 @@ TEST_P(TextFileOnDisk, LoadsAndSavesBack) {
   std::string path = dir.file(kCyrillicName);
   testsupport::WriteFileBytes(path, c.file);
   Lines editor;
-  csedit::LoadEditorLines(editor, path);
+  csedit::LoadEditorLines(editor, path, unwatched);
   EXPECT_EQ(editor.joined(), c.lines);
-  csedit::SaveEditorLines(editor, path);
+  csedit::SaveEditorLines(editor, path, unwatched);
   EXPECT_TRUE(editor.saved());
   EXPECT_EQ(testsupport::ReadFileBytes(path), c.saved);
 }
@@ -58,14 +62,14 @@ TEST(TextFileErrors, MissingFolder) {
   std::string path = dir.file("Missing\\Hello.cs");
   Lines editor("kept");
   try {
-    csedit::LoadEditorLines(editor, path);
+    csedit::LoadEditorLines(editor, path, unwatched);
     ADD_FAILURE() << "no error";
   } catch (const csedit::EFOpenError& e) {
     EXPECT_EQ(std::string(e.what()), "Unable to open file \"" + path + "\"");
   }
   EXPECT_EQ(editor.joined(), "kept");
   try {
-    csedit::SaveEditorLines(editor, path);
+    csedit::SaveEditorLines(editor, path, unwatched);
     ADD_FAILURE() << "no error";
   } catch (const csedit::EFCreateError& e) {
     EXPECT_EQ(std::string(e.what()), "Unable to create file \"" + path + "\"");
@@ -86,12 +90,12 @@ TEST(TextFileErrors, ReadOnlyOrHeldFileStaysAsItWas) {
 
   for (const std::string& path : {readOnly, held}) {
     Lines editor("new");
-    EXPECT_THROW(csedit::SaveEditorLines(editor, path), csedit::EFCreateError) << path;
+    EXPECT_THROW(csedit::SaveEditorLines(editor, path, unwatched), csedit::EFCreateError) << path;
     EXPECT_FALSE(editor.saved());
   }
   EXPECT_EQ(testsupport::ReadFileBytes(readOnly), "old\r\n");
   Lines reader;
-  EXPECT_THROW(csedit::LoadEditorLines(reader, held), csedit::EFOpenError);
+  EXPECT_THROW(csedit::LoadEditorLines(reader, held, unwatched), csedit::EFOpenError);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "support/child_program.h"
 #include "support/watchdog.h"
 #include "support/windows_files.h"
+#include "support/working_folder.h"
 
 namespace {
 
@@ -62,19 +63,15 @@ std::ostream& operator<<(std::ostream& out, const ScriptRun& c) { return out << 
 class BatchFile : public ::testing::TestWithParam<ScriptRun> {
  protected:
   void SetUp() override {
-    previous_ = platform::CurrentDirectory();
     folder_ = dir_.folder() + "\\Проект Привет";
     ASSERT_TRUE(::CreateDirectoryW(platform::ToUtf16(folder_).c_str(), nullptr));
-    ASSERT_EQ(platform::ChangeDirectory(folder_), 0);
+    ASSERT_EQ(platform::ChangeDirectory(folder_), 0);  // where cmd looks for the script
   }
-  void TearDown() override {
-    testsupport::EndChildProcesses();
-    platform::ChangeDirectory(previous_);
-  }
+  void TearDown() override { testsupport::EndChildProcesses(); }
 
   WindowsTempDir dir_;
   std::string folder_;
-  std::string previous_;
+  testsupport::WorkingFolderGuard workingFolder_;  // last: the folder is left before it goes
 };
 
 // No compiler runs here: the script's csc line fails and cmd goes on to the

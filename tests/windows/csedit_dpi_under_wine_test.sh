@@ -18,36 +18,21 @@ set -uo pipefail
 
 [ $# -ge 1 ] || { echo "usage: $0 DEPLOYED-FOLDER"; exit 2; }
 
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-root="$(cd "$here/../.." && pwd)"
-folder="$(realpath "$1")"
-limit_server=20   # seconds for the X server
-limit_prefix=180  # seconds for Wine to make a new prefix
-limit_window=90   # seconds for csedit's window (Wine starts slowly on a busy machine)
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)" || exit 2
+root="$(cd "$here/../.." && pwd)" || exit 2
+source "$here/wine_common.sh"
+use_deployed_folder "$1"
 limit_step=60     # seconds for the window to paint, and for Wine to stop
 
-for tool in wine wineserver xdotool import convert; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool not found"; exit 2; }
-done
-[ -f "$folder/csedit.exe" ] || { echo "FAIL: no csedit.exe in $folder"; exit 2; }
-
-source "$here/wine_common.sh"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-
-work="$(mktemp -d)"
 program=""
 dpi_set=""
-at_exit rm -rf "$work"
-at_exit stop_wine
+fail_details() { [ -s "$work/wine.log" ] && tail -n 20 "$work/wine.log"; }
+
+open_wine_test wine.log xdotool import convert
 put_back_dpi() { [ -z "$dpi_set" ] || set_wine_dpi 96; }
 at_exit put_back_dpi
 at_exit kill_named program
-fail_details() { [ -s "$work/wine.log" ] && tail -n 20 "$work/wine.log"; }
-ok() { echo "ok: $*"; }
-
-x_server_unless_given "$work" "$limit_server"
 read -r screen_width screen_height < <(xdotool getdisplaygeometry)
-make_prefix_or_fail "$limit_prefix" "$work/wine.log"
 
 printf 'using System;\r\n\r\nclass Hello\r\n{\r\n    static void Main()\r\n    {\r\n        Console.WriteLine("Hello");\r\n    }\r\n}\r\n' \
   >"$work/Hello.cs"

@@ -21,43 +21,22 @@ set -uo pipefail
 
 [ $# -ge 1 ] || { echo "usage: $0 DEPLOYED-FOLDER [STAND-IN-CSC.exe]"; exit 2; }
 
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-root="$(cd "$here/../.." && pwd)"
-folder="$(realpath "$1")"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)" || exit 2
+root="$(cd "$here/../.." && pwd)" || exit 2
+source "$here/wine_common.sh"
+use_deployed_folder "$1"
 stand_in="${2:+$(realpath "$2")}"
-limit_server=20   # seconds for the X server
-limit_prefix=180  # seconds for Wine to make a new prefix
-limit_window=90   # seconds for csedit's window (Wine starts slowly on a busy machine)
 limit_step=60     # seconds for what one click or key press brings about
 
-for tool in wine wineserver winepath xdotool import; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool not found"; exit 2; }
-done
-[ -f "$folder/csedit.exe" ] || { echo "FAIL: no csedit.exe in $folder"; exit 2; }
-
-source "$here/wine_common.sh"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-
-work="$(mktemp -d)"
-source_folder="$work/Проект Привет"  # a blank and Cyrillic in the folder's name
 name="Привет"  # the file's stem
 source_file="$name.cs"
 program_file="$name.exe"
 ran_file="$name-ran.txt"  # what the compiled program (the stand-in) records
-mkdir -p "$source_folder"
 program=""
 compiler_folder="$WINEPREFIX/drive_c/windows/Microsoft.NET/Framework64/v4.0.30319"
 compiler="$compiler_folder/csc.exe"
 record="$compiler_folder/csc-calls.txt"
 compile_errors="$compiler_folder/csc-fail.txt"  # makes the stand-in fail
-at_exit rm -rf "$work"
-put_back_compiler() {
-  rm -f "$compiler" "$record" "$compile_errors"
-  [ -f "$work/csc.exe.before" ] && mv "$work/csc.exe.before" "$compiler"
-}
-at_exit put_back_compiler
-at_exit stop_wine
-at_exit kill_named program
 fail_details() {
   [ -s "$work/wine.log" ] && tail -n 20 "$work/wine.log"
   # A picture of the screen at the failure, into a folder the caller names.
@@ -65,15 +44,20 @@ fail_details() {
     import -window root "$CSEDIT_TEST_ARTIFACTS/csedit-under-wine-failure.png" 2>/dev/null
   fi
 }
-ok() { echo "ok: $*"; }
 
-x_server_unless_given "$work" "$limit_server"
-
-make_prefix_or_fail "$limit_prefix" "$work/wine.log"
+open_wine_test wine.log winepath xdotool import
+source_folder="$work/Проект Привет"  # a blank and Cyrillic in the folder's name
+mkdir -p "$source_folder"
+put_back_compiler() {
+  rm -f "$compiler" "$record" "$compile_errors"
+  [ -f "$work/csc.exe.before" ] && mv "$work/csc.exe.before" "$compiler"
+}
+at_exit put_back_compiler
+at_exit kill_named program
 
 if [ -z "$stand_in" ]; then
   stand_in="$work/fake_csc.exe"
-  x86_64-w64-mingw32-g++ -std=c++20 -O2 -static -s -o "$stand_in" "$here/fake_csc.cpp" ||
+  x86_64-w64-mingw32-g++ -std=c++20 -O2 -static -s -I "$root/src" -o "$stand_in" "$here/fake_csc.cpp" ||
     fail "the stand-in compiler did not build"
 fi
 mkdir -p "$compiler_folder"
@@ -123,9 +107,7 @@ button_point() {
 # waits until no window but those of the start has been seen for a second.
 visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | sort; }
 only_first_windows() { [ "$(visible_windows)" = "$first_windows" ]; }
-only_first_windows_for_a_second() {
-  for _ in $(seq 10); do only_first_windows || return 1; sleep 0.1; done
-}
+only_first_windows_for_a_second() { holds 1 only_first_windows; }
 # The middle of the text button reencodeButton, from the window's layout (its place
 # there is in the panel's own coordinates, frame included).
 text_button_point() {
@@ -305,14 +287,24 @@ red_points() {
   import -window root -depth 8 txt:- 2>/dev/null |
     awk -F'[,:() ]+' 'NR > 1 && $3 >= 150 && $4 <= 90 && $5 <= 90 { print $1, $2 }' | sort
 }
-red_points >"$work/red-before.txt"
+# The red points, into FILE once two looks in a row give the same: a
+# button's picture fades into and out of its hover state for a moment, and a
+# look in the middle of that would count its pixels as new.
+#   settled_red_points FILE
+red_points_unchanged() {
+  red_points >"$1.next"
+  cmp -s "$1.next" "$1" && return 0
+  mv "$1.next" "$1"
+  return 1
+}
+settled_red_points() { : >"$1"; wait_for "$limit_step" "a still screen" red_points_unchanged "$1"; }
+settled_red_points "$work/red-before.txt"
 rm -f "$ran_file" "$record"
 click compileThenRunButton
 wait_for "$limit_step" "the failing compile of compileThenRunButton" test -s "$record"
 compiler_console() { xdotool search --onlyvisible --name 'cmd\.exe$' 2>/dev/null | head -n1; }
-console_stays_for_a_second() {
-  for _ in $(seq 10); do [ -n "$(compiler_console)" ] || return 1; sleep 0.1; done
-}
+has_compiler_console() { [ -n "$(compiler_console)" ]; }
+console_stays_for_a_second() { holds 1 has_compiler_console; }
 wait_for "$limit_step" "the compiler's console kept open after the failure" console_stays_for_a_second
 xdotool windowfocus "$(compiler_console)" 2>/dev/null
 xdotool key space
@@ -324,7 +316,8 @@ ok "a failed compile kept its console open until a key, and compileThenRunButton
 
 # The message is underlined: new red points in one thin band, a word wide.
 underline_shown() {
-  red_points | comm -13 "$work/red-before.txt" - >"$work/red-new.txt"
+  settled_red_points "$work/red-now.txt"
+  comm -13 "$work/red-before.txt" "$work/red-now.txt" >"$work/red-new.txt"
   [ "$(wc -l <"$work/red-new.txt")" -ge 5 ]
 }
 wait_for "$limit_step" "the underline of the compiler's message" underline_shown

@@ -30,35 +30,23 @@ set -uo pipefail
 setup="$(realpath "$1")"
 folder="$(realpath "$2")"
 driver="$(realpath "$3")"
-limit_server=20   # seconds for the X server
-limit_prefix=180  # seconds for Wine to make a new prefix
+source "$(dirname "${BASH_SOURCE[0]}")/wine_common.sh"
 limit_step=120    # seconds for an installation or an uninstallation
 limit_page=60     # seconds for an installer page or message to come
 
-for tool in wine wineserver winepath xdotool; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool not found"; exit 2; }
-done
-[ -f "$setup" ] || { echo "FAIL: no installer $setup"; exit 2; }
-[ -f "$driver" ] || { echo "FAIL: no dialog driver $driver"; exit 2; }
+[ -f "$setup" ] || cannot_run "no installer $setup"
+[ -f "$driver" ] || cannot_run "no dialog driver $driver"
 
-source "$(dirname "${BASH_SOURCE[0]}")/wine_common.sh"
-unset WAYLAND_DISPLAY
-
-work="$(mktemp -d)"
 setup_process=""
 compiler="$WINEPREFIX/drive_c/windows/Microsoft.NET/Framework64/v4.0.30319/csc.exe"
-at_exit rm -rf "$work"
+
+open_wine_test wineboot.log winepath xdotool
 put_back_compiler() {
   rm -f "$compiler"
   [ -f "$work/csc.exe.before" ] && mv "$work/csc.exe.before" "$compiler"
 }
 at_exit put_back_compiler
-at_exit stop_wine
 at_exit kill_named setup_process
-ok() { echo "ok: $*"; }
-
-x_server_unless_given "$work" "$limit_server"
-make_prefix_or_fail "$limit_prefix" "$work/wineboot.log"
 
 # A Windows 7 without .NET Framework 4: no compiler where the program calls it.
 [ -f "$compiler" ] && mv "$compiler" "$work/csc.exe.before"
@@ -174,17 +162,20 @@ remove_leftovers() {
 
 visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | sort; }
 
-# /S shows nothing: no window may come while the installer runs.
+# /S shows nothing: no window may come while the installer runs (the
+# windows $before it started).
+setup_ended_showing_nothing() {
+  setup_ended && return 0
+  [ "$(visible_windows)" = "$before" ] || fail "$mode: a window showed during the silent installation"
+  return 1
+}
 install_silently() {
   local start=$SECONDS before status=0
   before="$(visible_windows)"
   wine "$setup" /S "/$mode" >"$work/setup.log" 2>&1 &
   setup_process=$!
-  while kill -0 "$setup_process" 2>/dev/null; do
-    [ "$(visible_windows)" = "$before" ] || fail "$mode: a window showed during the silent installation"
-    [ $((SECONDS - start)) -lt "$limit_step" ] || fail "$mode: the silent installation did not end within $limit_step s"
-    sleep 0.1
-  done
+  poll "$limit_step" setup_ended_showing_nothing ||
+    fail "$mode: the silent installation did not end within $limit_step s"
   wait "$setup_process" || status=$?
   setup_process=""
   [ "$status" -eq 0 ] || fail "$mode: the silent installation failed ($status): $(cat "$work/setup.log")"

@@ -35,10 +35,10 @@ while IFS= read -r dll; do
     [[ "$dll" == $pattern ]] && found=yes && break
   done
   [ -n "$found" ] || unnamed+=("$dll")
-done < <(cd "$folder" && find . -maxdepth 1 -iname '*.dll' -printf '%f\n')
+done < <(find "$folder" -mindepth 1 -maxdepth 1 -iname '*.dll' -printf '%f\n')
 while IFS= read -r subfolder; do
   grep -F "$subfolder\\" "$list" >/dev/null || unnamed+=("$subfolder\\")
-done < <(cd "$folder" && find . -mindepth 1 -maxdepth 1 -type d ! -name licenses -printf '%f\n')
+done < <(find "$folder" -mindepth 1 -maxdepth 1 -type d ! -name licenses -printf '%f\n')
 [ ${#unnamed[@]} -eq 0 ] || fail "THIRD-PARTY.txt does not name: ${unnamed[*]}"
 ok "THIRD-PARTY.txt names every DLL and plugin folder"
 
@@ -48,7 +48,7 @@ mapfile -t named_texts < <(grep -o 'licenses\\[^ ,;)]*\.txt' "$list" | tr '\\' /
 for text in "${named_texts[@]}"; do
   [ -s "$folder/$text" ] || fail "$text, named in THIRD-PARTY.txt, is missing or empty"
 done
-mapfile -t present < <(cd "$folder" && find licenses -type f | sort)
+mapfile -t present < <(find "$folder/licenses" -type f -printf 'licenses/%P\n' | sort)
 [ "${present[*]}" = "${named_texts[*]}" ] ||
   fail "licenses holds $(printf '%s ' "${present[@]}")but THIRD-PARTY.txt names $(printf '%s ' "${named_texts[@]}")"
 ok "${#named_texts[@]} licence texts, each named in THIRD-PARTY.txt"

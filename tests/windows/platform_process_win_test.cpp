@@ -9,11 +9,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "core/program/command_window.h"
 #include "core/program/errors.h"
 #include "core/toolchain/compiler_messages.h"
 #include "core/toolchain/process_runner.h"
@@ -32,21 +36,21 @@ using testsupport::kChildLimitMs;
 using testsupport::ScopedVariable;
 using testsupport::WindowsTempDir;
 
-// The test's folder (with a Cyrillic name) as the working directory, which
-// the children inherit, and the child's record file in it.
+// The test's folder (with a Cyrillic name), where the children are started
+// while the test's own working folder stays where it is, and the child's
+// record file in it.
 class ChildTest : public ::testing::Test {
  protected:
   void SetUp() override {
     previous_ = platform::CurrentDirectory();
     folder_ = dir_.folder() + "\\\xD0\x9F\xD0\xB0\xD0\xBF\xD0\xBA\xD0\xB0";  // Папка
     ASSERT_TRUE(::CreateDirectoryW(platform::ToUtf16(folder_).c_str(), nullptr));
-    ASSERT_EQ(platform::ChangeDirectory(folder_), 0);
     recordTo_.emplace(L"CSEDIT_CHILD_RECORD", RecordPath());
   }
   void TearDown() override {
     // A child that a failed test left waiting would hold the test's output open.
     testsupport::EndChildProcesses();
-    platform::ChangeDirectory(previous_);
+    EXPECT_EQ(platform::CurrentDirectory(), previous_) << "a start changed folders";
   }
 
   std::string RecordPath() const { return folder_ + "\\record.txt"; }
@@ -78,7 +82,7 @@ TEST_P(ProcessStart, RunsWaitsAndReportsItsStatus) {
   ScopedVariable status(L"CSEDIT_CHILD_STATUS", std::to_string(c.status));
   platform::Process process;
   std::string program = c.fullPath ? testsupport::ChildProgramPath() : ChildProgramName();
-  ASSERT_EQ(process.Start(program + " Hello.cs  x", c.console), 0);
+  ASSERT_EQ(process.Start(program + " Hello.cs  x", c.console, folder_), 0);
   {
     testsupport::Waiting waiting("the child program to end");
     ASSERT_TRUE(process.WaitFor(kChildLimitMs)) << "the child did not end within " << kChildLimitMs << " ms";
@@ -161,7 +165,8 @@ TEST_F(ChildTest, TheOutputOfAProgramKeptOpenIsKeptInUtf8) {
   std::optional<ScopedVariable> print;
   PrintCscLines(folder_, print);
   platform::Process process;
-  ASSERT_EQ(process.Start(testsupport::ChildProgramPath() + " Hello.cs", platform::ConsoleWindow::NewKeptOpenOnFailure),
+  ASSERT_EQ(process.Start(testsupport::ChildProgramPath() + " Hello.cs", platform::ConsoleWindow::NewKeptOpenOnFailure,
+                          folder_),
             0);
   {
     testsupport::Waiting waiting("the child program to end");
@@ -183,7 +188,8 @@ TEST_P(KeptOpenConsole, StaysOpenAfterAFailureUntilAKey) {
   std::optional<ScopedVariable> print;
   PrintCscLines(folder_, print);
   platform::Process process;
-  ASSERT_EQ(process.Start(testsupport::ChildProgramPath() + " Hello.cs", platform::ConsoleWindow::NewKeptOpenOnFailure),
+  ASSERT_EQ(process.Start(testsupport::ChildProgramPath() + " Hello.cs", platform::ConsoleWindow::NewKeptOpenOnFailure,
+                          folder_),
             0);
   ASSERT_TRUE(testsupport::RecordComes(RecordPath())) << "the child did not run within " << kChildLimitMs << " ms";
   std::vector<DWORD> interpreters = testsupport::ChildProcesses(L"cmd.exe");
@@ -206,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, KeptOpenConsole, ::testing::Values(5, static_c
 struct MissingCase {
   const char* name;
   std::string commandLine;
-  csedit::ConsoleUse use;
+  platform::ConsoleWindow console;
   std::vector<int> errors;  // the numbers Windows versions (and Wine) give
 };
 std::ostream& operator<<(std::ostream& out, const MissingCase& c) { return out << c.name; }
@@ -217,10 +223,9 @@ class MissingProgram : public ChildTest, public ::testing::WithParamInterface<Mi
 // also when the command interpreter would have started in its place.
 TEST_P(MissingProgram, FailsToExecuteWithTheSystemsNumber) {
   const MissingCase& c = GetParam();
-  csedit::SystemProcessRunner runner(csedit::ProcessOption::NewConsole);
-  runner.CommandLine = c.commandLine;
+  csedit::SystemProcessRunner runner;
   try {
-    runner.Execute(c.use);
+    runner.Start(c.commandLine, c.console, folder_);
     ADD_FAILURE() << "no error";
   } catch (const csedit::EProcess& e) {
     std::string message = e.what();
@@ -235,28 +240,40 @@ TEST_P(MissingProgram, FailsToExecuteWithTheSystemsNumber) {
 INSTANTIATE_TEST_SUITE_P(
     Windows, MissingProgram,
     ::testing::Values(
-        MissingCase{"missingProgram", "csedit_no_such_program.exe Hello.cs", csedit::ConsoleUse::AsOptioned,
+        MissingCase{"missingProgram", "csedit_no_such_program.exe Hello.cs", platform::ConsoleWindow::New,
                     {ERROR_FILE_NOT_FOUND}},
         MissingCase{"missingProgramKeptOpen", "csedit_no_such_program.exe Hello.cs",
-                    csedit::ConsoleUse::KeptOpenOnFailure, {ERROR_FILE_NOT_FOUND}},
+                    platform::ConsoleWindow::NewKeptOpenOnFailure, {ERROR_FILE_NOT_FOUND}},
         MissingCase{"missingFolder", "C:\\csedit_no_such_folder\\csc.exe -target:exe *.cs",
-                    csedit::ConsoleUse::AsOptioned, {ERROR_PATH_NOT_FOUND, ERROR_FILE_NOT_FOUND}}),
+                    platform::ConsoleWindow::New, {ERROR_PATH_NOT_FOUND, ERROR_FILE_NOT_FOUND}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The runner as the compile command drives it: started, waited for with a
-// bounded waiter, and its success known from the status.
-TEST_F(ChildTest, RunnerWaitsAndKnowsSuccess) {
-  const csedit::ProcessWaiter boundedWait = [](const std::function<bool()>& running) {
+// A window whose waits are bounded, and that has nothing else to show.
+class BoundedWaitWindow final : public csedit::CommandWindow {
+ public:
+  std::optional<std::string> ChooseFile(csedit::FileDialogKind) override { return std::nullopt; }
+  void ShowError(const std::string& message) override { ADD_FAILURE() << message; }
+  void SetCaption(const std::string&) override {}
+  void SetStatusText(const std::string&) override {}
+  csedit::EditorText& Text() override { throw std::logic_error("no editor here"); }
+  void ShowCompilerMessages(const std::vector<csedit::CompilerMessage>&) override {}
+  std::unique_ptr<csedit::Progress> StartLongWork() override { return std::make_unique<csedit::NoProgress>(); }
+  void WaitWhile(const std::function<bool()>& running) override {
     testsupport::Waiting waiting("the runner's program to end");
     auto deadline = ::GetTickCount64() + kChildLimitMs;
     while (running() && ::GetTickCount64() < deadline) ::Sleep(20);
-  };
+  }
+};
+
+// The runner as the compile command drives it: started, waited for with a
+// bounded wait, and its success known from the status.
+TEST_F(ChildTest, RunnerWaitsAndKnowsSuccess) {
+  BoundedWaitWindow window;
   for (int status : {0, 3}) {
     ScopedVariable exitWith(L"CSEDIT_CHILD_STATUS", std::to_string(status));
-    csedit::SystemProcessRunner runner(csedit::ProcessOption::NewConsole, boundedWait);
-    runner.CommandLine = ChildProgramName() + " Hello.cs";
-    runner.Execute();
-    runner.WaitOnExit();
+    csedit::SystemProcessRunner runner;
+    runner.Start(ChildProgramName() + " Hello.cs", platform::ConsoleWindow::New, folder_);
+    runner.WaitOnExit(window);
     ASSERT_FALSE(runner.Running()) << "the child did not end within " << kChildLimitMs << " ms";
     EXPECT_EQ(runner.Succeeded(), status == 0) << "status " << status;
   }

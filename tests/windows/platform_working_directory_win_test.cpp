@@ -10,11 +10,13 @@
 #include <string>
 
 #include "core/program/errors.h"
+#include "core/program/program_state.h"
 #include "core/program/working_folder.h"
 #include "platform/io_errors.h"
 #include "platform/utf16_win.h"
 #include "platform/working_directory.h"
 #include "support/windows_files.h"
+#include "support/working_folder.h"
 
 namespace {
 
@@ -23,13 +25,10 @@ using testsupport::WindowsTempDir;
 // Enters a test's folder and goes back to where the program was.
 class InFolder {
  public:
-  explicit InFolder(const std::string& folder) : previous_(platform::CurrentDirectory()) {
-    EXPECT_EQ(platform::ChangeDirectory(folder), 0) << folder;
-  }
-  ~InFolder() { platform::ChangeDirectory(previous_); }
+  explicit InFolder(const std::string& folder) { EXPECT_EQ(platform::ChangeDirectory(folder), 0) << folder; }
 
  private:
-  std::string previous_;
+  testsupport::WorkingFolderGuard back_;
 };
 
 struct DirectoryError {
@@ -55,11 +54,17 @@ TEST_P(WorkingDirectoryError, NumberAndMessage) {
     EXPECT_EQ(number, c.number);
   }
   EXPECT_EQ(platform::InOutErrorMessage(number), c.message);
-  try {
-    csedit::EnterDirectory(path);
-    ADD_FAILURE() << "no error";
-  } catch (const csedit::EInOutError& e) {
-    EXPECT_STREQ(e.what(), c.message);
+  // A command that enters the folder of a file there ends with the message
+  // (an empty folder part is not entered at all).
+  if (!path.empty()) {
+    csedit::ProgramState state(csedit::ProgramArguments(), csedit::Mode::Win);
+    state.SetCurrentFileName(path + "\\Hello.cs");
+    try {
+      csedit::EnterFileFolder(state, csedit::FileFolder::DirectoryPart);
+      ADD_FAILURE() << "no error";
+    } catch (const csedit::EInOutError& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
   }
   EXPECT_EQ(platform::CurrentDirectory(), before);
 }

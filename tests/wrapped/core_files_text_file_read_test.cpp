@@ -14,8 +14,12 @@
 #include "core/files/text_file.h"
 #include "core/program/errors.h"
 #include "support/memory_lines.h"
+#include "core/program/progress.h"
 
 namespace {
+
+// The file operations here run unwatched: no window gets turns.
+csedit::NoProgress unwatched;
 
 // Bytes the wrapped read still gives before it fails; negative: the real call.
 long long bytesBeforeFailure = -1;
@@ -48,12 +52,12 @@ TEST(LoadEditorLines, AReadErrorPartOfTheWayLeavesTheLinesAsTheyWere) {
   for (long long before : {0LL, 1LL, (1LL << 20) + 7}) {
     testsupport::MemoryLines lines("kept\nlines");
     bytesBeforeFailure = before;
-    EXPECT_THROW(csedit::LoadEditorLines(lines, path), csedit::EReadError) << before;
+    EXPECT_THROW(csedit::LoadEditorLines(lines, path, unwatched), csedit::EReadError) << before;
     bytesBeforeFailure = -1;
     EXPECT_TRUE(lines.joined() == "kept\nlines") << before;
     EXPECT_EQ(lines.abandoned(), 1) << before;
   }
   testsupport::MemoryLines lines("kept");
-  csedit::LoadEditorLines(lines, path);
+  csedit::LoadEditorLines(lines, path, unwatched);
   EXPECT_EQ(lines.joined().substr(0, 13), "line 0\nline 1");
 }

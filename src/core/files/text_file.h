@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 csedit developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Reading a file into the editor's lines and writing them back; inside long
-// work (long_work.h) both give the window its turn between pieces.
+// Reading a file into the editor's text and writing it back; both tell the
+// progress they are given between their pieces.
 #include <string>
 
-#include "core/files/line_store.h"
+#include "core/files/editor_text.h"
+#include "core/program/progress.h"
 
 namespace csedit {
 
@@ -13,11 +14,12 @@ namespace csedit {
 // they were: if the file cannot be opened, raises EFOpenError; a read error
 // after that raises EReadError; memory for the text that cannot be had
 // raises std::bad_alloc.
-void LoadEditorLines(LineStore& editor, const std::string& fileName, LoadKind kind = LoadKind::Fresh);
+void LoadEditorLines(EditorText& editor, const std::string& fileName, Progress& progress,
+                     LoadKind kind = LoadKind::Fresh);
 
 // Writes the lines to the named file, each followed by CR LF. Raises
 // EFCreateError (nothing written, the old file as it was) or EWriteError (the
 // old file as it was). Only after success are the lines marked as saved.
-void SaveEditorLines(LineStore& editor, const std::string& fileName);
+void SaveEditorLines(EditorText& editor, const std::string& fileName, Progress& progress);
 
 }  // namespace csedit

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 csedit developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Catching a handler's error and handing its message to the reporter given.
+// Catching a command's error and showing its message in the window.
 #include "core/program/error_report.h"
 
 #include <QCoreApplication>
-#include <cstdio>
 #include <new>
 
+#include "core/program/command_window.h"
 #include "core/program/errors.h"
 
 namespace csedit {
@@ -26,21 +26,13 @@ std::string ErrorDialogTitle(const std::string& executablePath) {
   return name;
 }
 
-void ReportError(const ErrorReporter& reporter, const std::string& message) {
-  if (reporter) {
-    reporter(message);
-  } else {
-    std::fprintf(stderr, "%s\n", message.c_str());
-  }
-}
-
-void RunGuarded(const ErrorReporter& reporter, const std::function<void()>& handler) {
+void RunGuarded(CommandWindow& window, const std::function<void()>& command) {
   try {
-    handler();
+    command();
   } catch (const std::bad_alloc&) {
-    ReportError(reporter, OutOfMemoryMessage());
+    window.ShowError(OutOfMemoryMessage());
   } catch (const std::exception& error) {
-    ReportError(reporter, error.what());
+    window.ShowError(error.what());
   }
 }
 

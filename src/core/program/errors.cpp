@@ -13,7 +13,7 @@ std::string UnableToCreateMessage(const std::string& fileName) {
   return "Unable to create file \"" + fileName + "\"";
 }
 
-std::string InvalidStringListIndexMessage(long long index) {
+std::string InvalidLineIndexMessage(long long index) {
   return "Invalid stringlist index " + std::to_string(index);
 }
 

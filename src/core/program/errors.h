@@ -31,7 +31,7 @@ CSEDIT_ERROR_KIND(EWriteError)       // writing failed after the file was create
 CSEDIT_ERROR_KIND(EReadError)        // reading failed after the file was opened
 CSEDIT_ERROR_KIND(EInOutError)       // the working directory cannot be entered
 CSEDIT_ERROR_KIND(EProcess)          // a process cannot be started
-CSEDIT_ERROR_KIND(EStringListError)  // a line index out of range
+CSEDIT_ERROR_KIND(ELineIndexError)  // a line index out of range
 
 #undef CSEDIT_ERROR_KIND
 
@@ -42,6 +42,6 @@ inline const char* StreamWriteErrorMessage() { return "Stream write error"; }
 inline const char* StreamReadErrorMessage() { return "Stream read error"; }
 // Memory that cannot be had (std::bad_alloc).
 inline const char* OutOfMemoryMessage() { return "Out of memory"; }
-std::string InvalidStringListIndexMessage(long long index);
+std::string InvalidLineIndexMessage(long long index);
 
 }  // namespace csedit

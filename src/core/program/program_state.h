@@ -2,20 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program state every command works on, in one object that main builds
-// once: the platform mode, the arguments, the current file, the three process
-// runners, and the services given to it (how errors are shown, how a wait for
-// an outside program is spent, the file dialogs, how the window shows long
-// file work). Tests build one with services of their own.
+// once: the platform mode, the arguments, the current file and the three
+// process runners. Tests build one with runners of their own.
 #include <array>
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
-#include "core/files/long_work.h"
 #include "core/program/command_line.h"
-#include "core/program/error_report.h"
 #include "core/program/platform_mode.h"
 #include "core/toolchain/process_runner.h"
 
@@ -28,26 +22,15 @@ enum class RunnerId {
   Window,   // a window program under mono, with no console
 };
 
-enum class FileDialogKind { Open, Save };
-
-// Asks the user for a file: the chosen full path, or nothing when cancelled.
-using FileChooser = std::function<std::optional<std::string>(FileDialogKind kind)>;
-
-// Makes one of the three runners with the console option it has.
-using RunnerMaker = std::function<std::unique_ptr<ProcessRunner>(RunnerId id, ProcessOption option)>;
-
-// What the program state is given by whoever builds it; any may be empty.
-struct ProgramServices {
-  ErrorReporter showError;       // empty: the standard error stream
-  ProcessWaiter waitForProcess;  // empty: the thread blocks while it waits
-  FileChooser chooseFile;        // empty: every dialog counts as cancelled
-  LongWorkHooks longWork;        // empty hooks: long work shows nothing
-  RunnerMaker makeRunner;        // empty: SystemProcessRunner, waiting with waitForProcess
-};
-
 class ProgramState {
  public:
-  ProgramState(ProgramArguments arguments, ProgramServices services, Mode mode = BuiltPlatformMode());
+  // By RunnerId.
+  using Runners = std::array<std::unique_ptr<ProcessRunner>, 3>;
+  // Three runners of the system's processes.
+  static Runners SystemRunners();
+
+  explicit ProgramState(ProgramArguments arguments, Mode mode = BuiltPlatformMode(),
+                        Runners runners = SystemRunners());
   ~ProgramState();
   ProgramState(const ProgramState&) = delete;
   ProgramState& operator=(const ProgramState&) = delete;
@@ -66,19 +49,11 @@ class ProgramState {
 
   ProcessRunner& Runner(RunnerId id) { return *runners_[static_cast<std::size_t>(id)]; }
 
-  void ShowError(const std::string& message) const { ReportError(services_.showError, message); }
-  // Runs a handler; an error it raises ends it and is shown.
-  void RunGuarded(const std::function<void()>& handler) const { csedit::RunGuarded(services_.showError, handler); }
-  std::optional<std::string> ChooseFile(FileDialogKind kind) const;
-  // Long file work shown as the services say, until the object returned goes.
-  [[nodiscard]] LongWork StartLongWork() const { return LongWork(services_.longWork); }
-
  private:
   ProgramArguments arguments_;
-  ProgramServices services_;
   Mode mode_;
   std::string currentFileName_;
-  std::array<std::unique_ptr<ProcessRunner>, 3> runners_;  // by RunnerId
+  Runners runners_;
 };
 
 }  // namespace csedit

@@ -17,48 +17,51 @@
 namespace csedit {
 namespace {
 
-// One command's program state and window.
-struct Command {
+using platform::ConsoleWindow;
+
+// What one build command works with: the program state, the window, and the
+// folder it entered, where its programs start.
+struct BuildContext {
   ProgramState& state;
-  BuildHost& host;
+  CommandWindow& window;
+  std::string folder;
+
+  BuildContext(ProgramState& state, CommandWindow& window)
+      : state(state), window(window), folder(EnterFileFolder(state, FileFolder::DirectoryPart)) {}
 
   Mode mode() const { return state.PlatformMode(); }
   std::string NamePart() const { return platform::NamePart(state.CurrentFileName()); }
-  void SaveFile() const { SaveCurrentFile(state, host.Lines()); }
+  void SaveFile() const { SaveCurrentFile(state, window); }
 };
 
-void EnterFileDirectory(const Command& command) {
-  std::string directory = platform::DirectoryPart(command.state.CurrentFileName());
-  if (!directory.empty()) EnterDirectory(directory);
-}
-
 // Shows the command line, then starts it on the runner.
-ProcessRunner& Start(const Command& command, RunnerId id, const std::string& commandLine,
-                     ConsoleUse use = ConsoleUse::AsOptioned) {
-  command.host.SetStatusText(commandLine);
-  ProcessRunner& runner = command.state.Runner(id);
-  runner.CommandLine = commandLine;
-  runner.Execute(use);
+ProcessRunner& Start(const BuildContext& build, RunnerId id, const std::string& commandLine,
+                     ConsoleWindow console) {
+  build.window.SetStatusText(commandLine);
+  ProcessRunner& runner = build.state.Runner(id);
+  runner.Start(commandLine, console, build.folder);
   return runner;
 }
 
 // True when the compiler succeeded. A failed compile keeps its console open
 // with the compiler's messages until the user has read them; those about the
 // current file are shown at their places too (none after a clean compile).
-bool Compile(const Command& command, ProgramKind kind) {
-  EnterFileDirectory(command);
-  command.SaveFile();
-  const std::string commandLine = CompileCommandLine(command.mode(), kind, command.NamePart());
-  ProcessRunner& runner = Start(command, RunnerId::Console, commandLine, ConsoleUse::KeptOpenOnFailure);
-  runner.WaitOnExit();
-  command.host.ShowCompilerMessages(
-      MessagesInFile(ParseCompilerOutput(runner.Output()), command.state.CurrentFileName(), command.mode()));
+bool Compile(const BuildContext& build, ProgramKind kind) {
+  build.SaveFile();
+  const std::string commandLine = CompileCommandLine(build.mode(), kind, build.NamePart());
+  ProcessRunner& runner = Start(build, RunnerId::Console, commandLine, ConsoleWindow::NewKeptOpenOnFailure);
+  runner.WaitOnExit(build.window);
+  build.window.ShowCompilerMessages(
+      MessagesInFile(ParseCompilerOutput(runner.Output()), build.state.CurrentFileName(), build.mode()));
   return runner.Succeeded();
 }
 
-void Run(const Command& command, RunnerId id) {
-  EnterFileDirectory(command);
-  Start(command, id, RunCommandLine(command.mode(), command.NamePart()));
+// A window program runs without a console under mono; on Windows it is
+// started like a console program.
+void Run(const BuildContext& build, ProgramKind kind) {
+  const bool windowOfItsOwn = kind == ProgramKind::Window && build.mode() == Mode::Linux;
+  Start(build, windowOfItsOwn ? RunnerId::Window : RunnerId::Console, RunCommandLine(build.mode(), build.NamePart()),
+        windowOfItsOwn ? ConsoleWindow::None : ConsoleWindow::New);
 }
 
 void WriteScriptFile(const std::string& fileName, const std::string& bytes) {
@@ -87,53 +90,57 @@ std::vector<std::string> LinesToWrite(Mode mode, ProgramKind kind, const std::st
   return script.lines;
 }
 
-void WriteScript(const Command& command, ProgramKind kind) {
-  std::string namePart = command.NamePart();
+// The script is written into the folder entered, which is entered once more
+// after the save, as every step that reaches the file's folder does.
+void WriteScript(BuildContext& build, ProgramKind kind) {
+  std::string namePart = build.NamePart();
   // Refused before anything is written.
-  std::vector<std::string> lines = LinesToWrite(command.mode(), kind, namePart);
-  command.SaveFile();
-  EnterFileDirectory(command);
-  command.host.SetCaption(namePart);
-  LineBreak lineBreak = ScriptLineBreak(command.mode(), NativeLineBreak());
-  WriteScriptFile(ScriptFileName(command.mode()), ScriptBytes(lines, lineBreak));
+  std::vector<std::string> lines = LinesToWrite(build.mode(), kind, namePart);
+  build.SaveFile();
+  build.folder = EnterFileFolder(build.state, FileFolder::DirectoryPart);
+  build.window.SetCaption(namePart);
+  LineBreak lineBreak = ScriptLineBreak(build.mode(), NativeLineBreak());
+  WriteScriptFile(ScriptFileName(build.mode()), ScriptBytes(lines, lineBreak));
 }
 
-void ScriptCommand(const Command& command, ProgramKind kind) {
-  EnterFileDirectory(command);
-  WriteScript(command, kind);
-  ProcessRunner& runner = command.state.Runner(RunnerId::Script);
+void ScriptCommand(BuildContext build, ProgramKind kind) {
+  WriteScript(build, kind);
+  ProcessRunner& runner = build.state.Runner(RunnerId::Script);
   // An earlier script must have ended before its file is started again.
-  runner.WaitOnExit();
-  const std::string makeRunnable = MakeScriptRunnableCommandLine(command.mode());
+  runner.WaitOnExit(build.window);
+  const std::string makeRunnable = MakeScriptRunnableCommandLine(build.mode());
   if (!makeRunnable.empty()) {
-    runner.CommandLine = makeRunnable;
-    runner.Execute(ConsoleUse::Hidden);  // a step of ours: no window of its own
-    runner.WaitOnExit();
+    runner.Start(makeRunnable, ConsoleWindow::None, build.folder);  // a step of ours: no window of its own
+    runner.WaitOnExit(build.window);
   }
-  runner.CommandLine = StartScriptCommandLine(command.mode());
-  runner.Execute();
+  runner.Start(StartScriptCommandLine(build.mode()), ConsoleWindow::New, build.folder);
 }
-
-// A window program runs without a console under mono; on Windows it is
-// started like a console program.
-RunnerId WindowProgramRunner(Mode mode) { return mode == Mode::Linux ? RunnerId::Window : RunnerId::Console; }
 
 }  // namespace
 
-void CompileConsoleCommand(ProgramState& state, BuildHost& host) { Compile({state, host}, ProgramKind::Console); }
-void CompileWindowCommand(ProgramState& state, BuildHost& host) { Compile({state, host}, ProgramKind::Window); }
-void RunProgramCommand(ProgramState& state, BuildHost& host) { Run({state, host}, RunnerId::Console); }
-void RunWindowProgramCommand(ProgramState& state, BuildHost& host) {
-  Run({state, host}, WindowProgramRunner(state.PlatformMode()));
+void CompileConsoleCommand(ProgramState& state, CommandWindow& window) {
+  Compile({state, window}, ProgramKind::Console);
+}
+void CompileWindowCommand(ProgramState& state, CommandWindow& window) {
+  Compile({state, window}, ProgramKind::Window);
+}
+void RunProgramCommand(ProgramState& state, CommandWindow& window) { Run({state, window}, ProgramKind::Console); }
+void RunWindowProgramCommand(ProgramState& state, CommandWindow& window) {
+  Run({state, window}, ProgramKind::Window);
 }
 
 // The program is started only when the compiler succeeded: an earlier
-// program left in the folder must not pass for the new code.
-void CompileThenRunCommand(ProgramState& state, BuildHost& host) {
-  if (Compile({state, host}, ProgramKind::Console)) Run({state, host}, RunnerId::Console);
+// program left in the folder must not pass for the new code. Each step
+// enters the file's folder, as each command does alone.
+void CompileThenRunCommand(ProgramState& state, CommandWindow& window) {
+  if (Compile({state, window}, ProgramKind::Console)) Run({state, window}, ProgramKind::Console);
 }
 
-void ConsoleScriptCommand(ProgramState& state, BuildHost& host) { ScriptCommand({state, host}, ProgramKind::Console); }
-void WindowScriptCommand(ProgramState& state, BuildHost& host) { ScriptCommand({state, host}, ProgramKind::Window); }
+void ConsoleScriptCommand(ProgramState& state, CommandWindow& window) {
+  ScriptCommand({state, window}, ProgramKind::Console);
+}
+void WindowScriptCommand(ProgramState& state, CommandWindow& window) {
+  ScriptCommand({state, window}, ProgramKind::Window);
+}
 
 }  // namespace csedit

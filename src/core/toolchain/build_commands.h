@@ -7,28 +7,28 @@
 // the programs started inherit it.
 #include <string>
 
+#include "core/program/command_window.h"
 #include "core/program/errors.h"
 #include "core/program/program_state.h"
-#include "core/toolchain/build_host.h"
 
 namespace csedit {
 
 // Compile: save, show the compiler's command line, start it on the console
-// runner and wait for its end.
-void CompileConsoleCommand(ProgramState& state, BuildHost& host);   // compileConsoleButton
-void CompileWindowCommand(ProgramState& state, BuildHost& host);    // compileWindowButton
+// runner and wait for its end. Every program starts in the folder entered.
+void CompileConsoleCommand(ProgramState& state, CommandWindow& window);   // compileConsoleButton
+void CompileWindowCommand(ProgramState& state, CommandWindow& window);    // compileWindowButton
 // Run: show the program's command line and start it without waiting (the
 // console runner; the window runner, with no console, for a window program
 // under mono).
-void RunProgramCommand(ProgramState& state, BuildHost& host);       // runConsoleButton
-void RunWindowProgramCommand(ProgramState& state, BuildHost& host); // runWindowButton
+void RunProgramCommand(ProgramState& state, CommandWindow& window);       // runConsoleButton
+void RunWindowProgramCommand(ProgramState& state, CommandWindow& window); // runWindowButton
 // Compile, then run only when the compiler succeeded.
-void CompileThenRunCommand(ProgramState& state, BuildHost& host);   // compileThenRunButton
+void CompileThenRunCommand(ProgramState& state, CommandWindow& window);   // compileThenRunButton
 // Scripts: save, enter the directory again, set the caption to the name part,
 // write compile_run.bat or compile_run.sh into the working directory and
 // start it on the script runner.
-void ConsoleScriptCommand(ProgramState& state, BuildHost& host);    // consoleScriptButton
-void WindowScriptCommand(ProgramState& state, BuildHost& host);     // windowScriptButton
+void ConsoleScriptCommand(ProgramState& state, CommandWindow& window);    // consoleScriptButton
+void WindowScriptCommand(ProgramState& state, CommandWindow& window);     // windowScriptButton
 
 // A file name that a script cannot carry: unquoted, the command interpreter
 // would act on it, or a batch file cannot hold it in the console's code page;

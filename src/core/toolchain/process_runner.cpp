@@ -3,25 +3,10 @@
 // The runner of the system's processes, on the platform layer.
 #include "core/toolchain/process_runner.h"
 
-#include <utility>
-
+#include "core/program/command_window.h"
 #include "core/program/errors.h"
-#include "platform/process.h"
 
 namespace csedit {
-namespace {
-
-platform::ConsoleWindow ConsoleOf(ProcessOption option, ConsoleUse use) {
-  if (option == ProcessOption::NoConsole || use == ConsoleUse::Hidden) return platform::ConsoleWindow::None;
-  return use == ConsoleUse::KeptOpenOnFailure ? platform::ConsoleWindow::NewKeptOpenOnFailure
-                                              : platform::ConsoleWindow::New;
-}
-
-}  // namespace
-
-struct SystemProcessRunner::Impl {
-  platform::Process process;
-};
 
 std::string FailedToExecuteMessage(const std::string& commandLine, int errorNumber) {
   return "Failed to execute " + commandLine + " : " + std::to_string(errorNumber);
@@ -33,30 +18,25 @@ std::string NoTerminalEmulatorMessage(const std::string& commandLine) {
          "package xterm (or gnome-terminal, konsole, xfce4-terminal).";
 }
 
-SystemProcessRunner::SystemProcessRunner(ProcessOption option, ProcessWaiter waiter)
-    : option_(option), waiter_(std::move(waiter)), impl_(new Impl) {}
+SystemProcessRunner::SystemProcessRunner() : process_(std::make_unique<platform::Process>()) {}
 SystemProcessRunner::~SystemProcessRunner() = default;
 
-void SystemProcessRunner::Start(ConsoleUse use) {
-  int error = impl_->process.Start(CommandLine, ConsoleOf(option_, use));
-  if (error == platform::kNoTerminalEmulator) throw EProcess(NoTerminalEmulatorMessage(CommandLine));
-  if (error != 0) throw EProcess(FailedToExecuteMessage(CommandLine, error));
+void SystemProcessRunner::Start(const std::string& commandLine, platform::ConsoleWindow console,
+                                const std::string& folder) {
+  const int error = process_->Start(commandLine, console, folder);
+  if (error == platform::kNoTerminalEmulator) throw EProcess(NoTerminalEmulatorMessage(commandLine));
+  if (error != 0) throw EProcess(FailedToExecuteMessage(commandLine, error));
 }
 
-void SystemProcessRunner::WaitOnExit() {
-  platform::Process& process = impl_->process;
-  if (!process.Running()) return;
-  if (!waiter_) {
-    process.WaitFor(-1);
-    return;
-  }
-  waiter_([&process] { return process.Running(); });
+void SystemProcessRunner::WaitOnExit(CommandWindow& window) {
+  if (!process_->Running()) return;
+  window.WaitWhile([this] { return process_->Running(); });
 }
 
-bool SystemProcessRunner::Running() { return impl_->process.Running(); }
+bool SystemProcessRunner::Running() { return process_->Running(); }
 
-bool SystemProcessRunner::Succeeded() { return impl_->process.ExitStatus() == 0; }
+bool SystemProcessRunner::Succeeded() { return process_->ExitStatus() == 0; }
 
-std::string SystemProcessRunner::Output() { return impl_->process.Output(); }
+std::string SystemProcessRunner::Output() { return process_->Output(); }
 
 }  // namespace csedit

@@ -5,29 +5,29 @@
 
 #include <Qsci/qsciscintilla.h>
 
-#include "ui/editor/sci_view.h"
+#include "ui/editor/sci_channel.h"
 
 namespace csedit {
 namespace {
 
 using B = QsciScintillaBase;
-using editor::SciView;
+using editor::SciChannel;
 
-long CurrentPosition(const SciView& view) { return view.Send(B::SCI_GETCURRENTPOS); }
+long CurrentPosition(SciChannel& view) { return view.Ask(B::SCI_GETCURRENTPOS); }
 
-std::size_t CaretVirtualSpace(const SciView& view) {
-  const long main = view.Send(B::SCI_GETMAINSELECTION);
-  const long space = view.Send(B::SCI_GETSELECTIONNCARETVIRTUALSPACE, main);
+std::size_t CaretVirtualSpace(SciChannel& view) {
+  const long main = view.Ask(B::SCI_GETMAINSELECTION);
+  const long space = view.Ask(B::SCI_GETSELECTIONNCARETVIRTUALSPACE, main);
   return space > 0 ? static_cast<std::size_t>(space) : 0;
 }
 
-void PutCaret(const SciView& view, long position) {
+void PutCaret(SciChannel& view, long position) {
   view.Send(B::SCI_SETEMPTYSELECTION, position);
   view.RememberCaretColumn();
   view.ScrollToCaret();
 }
 
-void AddText(const SciView& view, long position, std::string_view text) {
+void AddText(SciChannel& view, long position, std::string_view text) {
   view.Send(B::SCI_SETEMPTYSELECTION, position);
   // Length-counted, so an entry holding a NUL byte is inserted whole.
   if (!text.empty()) view.SendText(B::SCI_ADDTEXT, text.size(), text.data());
@@ -41,7 +41,7 @@ std::string VirtualBlanks(const CaretPlace& place, std::size_t column) {
 }  // namespace
 
 CaretPlace ReadCaretPlace(QsciScintilla& editor) {
-  const SciView view(editor);
+  SciChannel view(editor);
   CaretPlace place;
   const long position = CurrentPosition(view);
   place.line = view.LineOf(position);
@@ -54,7 +54,7 @@ CaretPlace ReadCaretPlace(QsciScintilla& editor) {
 
 void ReplaceInCaretLine(QsciScintilla& editor, const CaretPlace& place, ByteRange range,
                         std::string_view text, std::size_t caretOffset) {
-  const SciView view(editor);
+  SciChannel view(editor);
   editor::UndoStep step(view);
   const std::size_t lineEnd = place.text.size();
   std::string replacement = VirtualBlanks(place, range.start);
@@ -75,34 +75,34 @@ void InsertAtCaret(QsciScintilla& editor, std::string_view text) {
 }
 
 void DeleteCharLeftOfCaret(QsciScintilla& editor) {
-  const SciView view(editor);
+  SciChannel view(editor);
   if (CaretVirtualSpace(view) > 0) {
     // Only blanks that are not there yet stand left of the caret.
     return;
   }
   const long position = CurrentPosition(view);
-  const long before = view.Send(B::SCI_POSITIONBEFORE, position);
+  const long before = view.Ask(B::SCI_POSITIONBEFORE, position);
   if (before >= position) return;
   view.Send(B::SCI_DELETERANGE, before, position - before);
   PutCaret(view, before);
 }
 
 void DeleteCharRightOfCaret(QsciScintilla& editor) {
-  const SciView view(editor);
+  SciChannel view(editor);
   if (CaretVirtualSpace(view) > 0) return;
   const long position = CurrentPosition(view);
-  const long after = view.Send(B::SCI_POSITIONAFTER, position);
+  const long after = view.Ask(B::SCI_POSITIONAFTER, position);
   if (after <= position) return;
   view.Send(B::SCI_DELETERANGE, position, after - position);
   PutCaret(view, position);
 }
 
 CaretCell CaretCellOf(QsciScintilla& editor) {
-  const SciView view(editor);
+  SciChannel view(editor);
   const long position = CurrentPosition(view);
-  int x = static_cast<int>(view.Send(B::SCI_POINTXFROMPOSITION, 0, position));
-  const int y = static_cast<int>(view.Send(B::SCI_POINTYFROMPOSITION, 0, position));
-  const int height = static_cast<int>(view.Send(B::SCI_TEXTHEIGHT, view.LineOf(position)));
+  int x = static_cast<int>(view.Ask(B::SCI_POINTXFROMPOSITION, 0, position));
+  const int y = static_cast<int>(view.Ask(B::SCI_POINTYFROMPOSITION, 0, position));
+  const int height = static_cast<int>(view.Ask(B::SCI_TEXTHEIGHT, view.LineOf(position)));
   const std::size_t virtualSpace = CaretVirtualSpace(view);
   if (virtualSpace > 0) {
     const int blank = static_cast<int>(view.SendText(B::SCI_TEXTWIDTH, B::STYLE_DEFAULT, " "));

@@ -8,14 +8,14 @@
 
 #include "core/editing/line_tracker.h"
 #include "ui/editor/change_marks.h"
-#include "ui/editor/sci_view.h"
+#include "ui/editor/sci_channel.h"
 
 namespace csedit::editor {
 
 class Bookmarks {
  public:
   // `shownChanged` is told the lines a bookmark left or came to.
-  Bookmarks(const SciView& view, GutterLinesChanged shownChanged)
+  Bookmarks(SciChannel& view, GutterLinesChanged shownChanged)
       : view_(view), shownChanged_(std::move(shownChanged)) {}
 
   // Sets bookmark n at the caret, taken from any other line (set again on
@@ -38,7 +38,7 @@ class Bookmarks {
   void Deleted(int line, int breaks) { lines_.Deleted(line, breaks); }
 
  private:
-  const SciView& view_;
+  SciChannel& view_;
   GutterLinesChanged shownChanged_;
   LineTracker<10> lines_;
   std::array<long, 10> columns_{};

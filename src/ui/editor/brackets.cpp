@@ -17,18 +17,18 @@ constexpr long kFirstReach = 4096;
 constexpr long kMaxReach = 1L << 20;
 
 // Text and styles of [start, end): styles only for what is styled already.
-void ReadStyled(const SciView& view, long start, long end, std::string& text, std::string& styles) {
+void ReadStyled(SciChannel& view, long start, long end, std::string& text, std::string& styles) {
   text = view.Text(start, end);
-  const long styledEnd = std::min(end, view.Send(B::SCI_GETENDSTYLED));
+  const long styledEnd = std::min(end, view.Ask(B::SCI_GETENDSTYLED));
   styles.clear();
   if (styledEnd <= start) return;
   std::string pairs(2 * static_cast<std::size_t>(styledEnd - start) + 2, '\0');
-  view.SendRange(B::SCI_GETSTYLEDTEXT, start, styledEnd, pairs.data());
+  view.CopyRange(B::SCI_GETSTYLEDTEXT, start, styledEnd, pairs.data());
   styles.resize(static_cast<std::size_t>(styledEnd - start));
   for (std::size_t i = 0; i < styles.size(); ++i) styles[i] = pairs[2 * i + 1];
 }
 
-std::optional<long> PartnerOf(const SciView& view, long pos) {
+std::optional<long> PartnerOf(SciChannel& view, long pos) {
   const bool forward = IsOpeningBracket(view.CharAt(pos));
   const long length = view.Length();
   std::string text, styles;
@@ -46,7 +46,7 @@ std::optional<long> PartnerOf(const SciView& view, long pos) {
 
 }  // namespace
 
-std::optional<BracketPair> BracketsAtCaret(const SciView& view) {
+std::optional<BracketPair> BracketsAtCaret(SciChannel& view) {
   const SelPos caret = view.Caret();
   if (caret.vs > 0) return std::nullopt;
   for (bool right : {true, false}) {
@@ -57,7 +57,7 @@ std::optional<BracketPair> BracketsAtCaret(const SciView& view) {
   return std::nullopt;
 }
 
-std::optional<BracketPair> HighlightBrackets(const SciView& view) {
+std::optional<BracketPair> HighlightBrackets(SciChannel& view) {
   auto pair = BracketsAtCaret(view);
   if (pair) {
     view.Send(B::SCI_BRACEHIGHLIGHT, pair->bracket, pair->partner);
@@ -67,7 +67,7 @@ std::optional<BracketPair> HighlightBrackets(const SciView& view) {
   return pair;
 }
 
-void GoToMatchingBracket(const SciView& view) {
+void GoToMatchingBracket(SciChannel& view) {
   auto pair = BracketsAtCaret(view);
   if (!pair) return;
   view.SetCaret({pair->rightOfCaret ? pair->partner : pair->partner + 1, 0});

@@ -4,7 +4,7 @@
 // Bracket highlight and the jump to the matching bracket.
 #include <optional>
 
-#include "ui/editor/sci_view.h"
+#include "ui/editor/sci_channel.h"
 
 namespace csedit::editor {
 
@@ -18,12 +18,12 @@ struct BracketPair {
 // The bracket directly right of the caret, else the one directly left of it,
 // with its partner. The partner is looked for at most about a megabyte away,
 // so that a caret move never costs time that grows with the text.
-std::optional<BracketPair> BracketsAtCaret(const SciView& view);
+std::optional<BracketPair> BracketsAtCaret(SciChannel& view);
 
 // Draws the pair bold (or no pair); returns what it shows.
-std::optional<BracketPair> HighlightBrackets(const SciView& view);
+std::optional<BracketPair> HighlightBrackets(SciChannel& view);
 
 // Caret from one bracket to the other, on the same side of it.
-void GoToMatchingBracket(const SciView& view);
+void GoToMatchingBracket(SciChannel& view);
 
 }  // namespace csedit::editor

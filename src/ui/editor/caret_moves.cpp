@@ -82,8 +82,8 @@ void CaretMover::Move(Movement movement, Extent extent) {
 }
 
 void CaretMover::ExtendByLines(Movement movement) {
-  const bool continuing = view_.Send(B::SCI_GETSELECTIONSTART) == lines_.shownStart &&
-                          view_.Send(B::SCI_GETSELECTIONEND) == lines_.shownEnd;
+  const bool continuing = view_.Ask(B::SCI_GETSELECTIONSTART) == lines_.shownStart &&
+                          view_.Ask(B::SCI_GETSELECTIONEND) == lines_.shownEnd;
   if (!continuing) {
     lines_.anchor = view_.Anchor();
     lines_.caret = view_.Caret();
@@ -114,8 +114,8 @@ void CaretMover::ShowWholeLines(SelPos anchor, SelPos caret) {
 
 std::optional<long> CaretMover::LastLinesStart() const {
   if (mode_ != SelectionMode::Line) return std::nullopt;
-  const long start = view_.Send(B::SCI_GETSELECTIONSTART);
-  const long end = view_.Send(B::SCI_GETSELECTIONEND);
+  const long start = view_.Ask(B::SCI_GETSELECTIONSTART);
+  const long end = view_.Ask(B::SCI_GETSELECTIONEND);
   // Only the selection the mode showed: any other change of it ends the lines.
   if (start != lines_.shownStart || end != lines_.shownEnd || end != view_.Length() || start == end) {
     return std::nullopt;

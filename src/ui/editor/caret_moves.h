@@ -5,7 +5,7 @@
 // the editor's selection modes (normal, column, whole lines).
 #include <optional>
 
-#include "ui/editor/sci_view.h"
+#include "ui/editor/sci_channel.h"
 
 namespace csedit::editor {
 
@@ -24,7 +24,7 @@ enum class SelectionMode { Normal, Column, Line };
 
 class CaretMover {
  public:
-  explicit CaretMover(const SciView& view) : view_(view) {}
+  explicit CaretMover(SciChannel& view) : view_(view) {}
 
   void Move(Movement movement, Extent extent);
   // Scrolls the view by `lines`; the caret moves only to stay in view.
@@ -45,7 +45,7 @@ class CaretMover {
   void ExtendByLines(Movement movement);
   void ShowWholeLines(SelPos anchor, SelPos caret);
 
-  const SciView& view_;
+  SciChannel& view_;
   SelectionMode mode_ = SelectionMode::Normal;
   // A whole-line selection keeps the real anchor and caret apart from what it shows.
   struct {

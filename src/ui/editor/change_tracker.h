@@ -18,7 +18,7 @@
 #include "core/editing/changed_lines.h"
 #include "core/editing/undo_journal.h"
 #include "ui/editor/change_marks.h"
-#include "ui/editor/sci_view.h"
+#include "ui/editor/sci_channel.h"
 
 namespace csedit::editor {
 
@@ -42,7 +42,7 @@ enum class EditOrigin {
 class ChangeTracker {
  public:
   // `marksShownChanged` as for ChangeMarks.
-  ChangeTracker(const SciView& view, LineMoves moves, GutterLinesChanged marksShownChanged)
+  ChangeTracker(const SciChannel& view, LineMoves moves, GutterLinesChanged marksShownChanged)
       : view_(view), marks_(std::move(marksShownChanged)), moves_(std::move(moves)) {}
 
   // An edit is about to be made.
@@ -79,7 +79,7 @@ class ChangeTracker {
   std::optional<std::size_t> Journal(const ReportedEdit& edit, EditOrigin origin);
   void PutBackEdited(const Pending& pending, int addedBreaks);
 
-  const SciView& view_;
+  const SciChannel& view_;
   ChangeMarks marks_;
   LineMoves moves_;
   UndoJournal journal_;

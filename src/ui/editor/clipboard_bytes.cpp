@@ -44,11 +44,11 @@ std::optional<QByteArray> ExactBytes(const QMimeData& data) {
   return data.data(kExactBytesFormat);
 }
 
-std::string SelectedBytes(const SciView& view) {
+std::string SelectedBytes(const SciChannel& view) {
   std::vector<std::pair<long, long>> ranges;
-  const long count = view.Send(B::SCI_GETSELECTIONS);
+  const long count = view.Ask(B::SCI_GETSELECTIONS);
   for (long i = 0; i < count; ++i) {
-    ranges.emplace_back(view.Send(B::SCI_GETSELECTIONNSTART, i), view.Send(B::SCI_GETSELECTIONNEND, i));
+    ranges.emplace_back(view.Ask(B::SCI_GETSELECTIONNSTART, i), view.Ask(B::SCI_GETSELECTIONNEND, i));
   }
   const bool rectangular = view.IsRectangular();
   if (rectangular) std::sort(ranges.begin(), ranges.end());
@@ -82,7 +82,7 @@ void NulPaste::Inserted(long position, long length) {
   inserted_.emplace_back(position, length);
 }
 
-bool NulPaste::Restore(const SciView& view) const {
+bool NulPaste::Restore(SciChannel& view) const {
   if (!standIn_) return false;
   for (const auto& [start, size] : inserted_) {
     const std::string text = view.Text(start, start + size);
@@ -94,6 +94,45 @@ bool NulPaste::Restore(const SciView& view) const {
     }
   }
   return true;
+}
+
+void ExactClipboard::CopySelection(unsigned int message) {
+  if (channel_.SelectionEmpty()) return;
+  exactCopy_.Begin(SelectedBytes(channel_));
+  channel_.Send(message);
+  exactCopy_.End();
+}
+
+void ExactClipboard::CopyBytes(const std::string& bytes) {
+  exactCopy_.Begin(bytes);
+  channel_.SendText(B::SCI_COPYTEXT, bytes.size(), bytes.c_str());
+  exactCopy_.End();
+}
+
+void ExactClipboard::Paste(const std::function<void()>& paste) {
+  // The paste and the NUL bytes put back are one undo step.
+  UndoStep step(channel_);
+  nulPaste_.emplace();
+  paste();
+  const NulPaste made = std::move(*nulPaste_);
+  nulPaste_.reset();
+  const SelPos anchor = channel_.Anchor();
+  const SelPos caret = channel_.Caret();
+  if (made.Restore(channel_)) channel_.SetStream(anchor, caret);
+}
+
+void ExactClipboard::Inserting(long position, long length) {
+  if (nulPaste_) nulPaste_->Inserted(position, length);
+}
+
+void ExactClipboard::AddExactBytesTo(QMimeData& data, const QByteArray& copied) const {
+  // A copy names its bytes; the primary selection and a drag are of the selection.
+  AddExactBytes(data, exactCopy_.ExactFor(copied, [this] { return SelectedBytes(channel_); }));
+}
+
+QByteArray ExactClipboard::PastedBytes(const QMimeData& source, QByteArray plain) const {
+  if (std::optional<QByteArray> exact = ExactBytes(source)) plain = *exact;
+  return nulPaste_ ? nulPaste_->Prepare(plain) : plain;
 }
 
 }  // namespace csedit::editor

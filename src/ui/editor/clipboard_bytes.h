@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/editor/sci_view.h"
+#include "ui/editor/sci_channel.h"
 
 class QMimeData;
 
@@ -31,7 +31,7 @@ std::optional<QByteArray> ExactBytes(const QMimeData& data);
 
 // The selected bytes as Scintilla copies them: a stream selection's text, or
 // the rows of a column block in order, each followed by a line break.
-std::string SelectedBytes(const SciView& view);
+std::string SelectedBytes(const SciChannel& view);
 
 // The bytes of a copy, kept while Scintilla copies them with blanks for NUL
 // bytes: the clipboard then gets these as the exact bytes.
@@ -60,11 +60,40 @@ class NulPaste {
   void Inserted(long position, long length);
   // After the paste: puts the NUL bytes back (in the paste's undo step);
   // false when there was none.
-  bool Restore(const SciView& view) const;
+  bool Restore(SciChannel& view) const;
 
  private:
   std::optional<char> standIn_;
   std::vector<std::pair<long, long>> inserted_;  // position, length
+};
+
+// The editor's copy, cut and paste with the exact bytes, as the editor's
+// commands, the middle button and QScintilla's clipboard hooks use them.
+class ExactClipboard {
+ public:
+  explicit ExactClipboard(SciChannel& channel) : channel_(channel) {}
+
+  // Copy or cut of the selection (SCI_COPY or SCI_CUT); nothing without one:
+  // the clipboard stays as it was.
+  void CopySelection(unsigned int message);
+  // Copies bytes that are not the selection as it stands (whole lines).
+  void CopyBytes(const std::string& bytes);
+  // A paste that `paste` makes Scintilla do (of the clipboard, or of the
+  // primary selection), with its NUL bytes put back: one undo step.
+  void Paste(const std::function<void()>& paste);
+  // Scintilla is about to insert text (during a paste, what is pasted).
+  void Inserting(long position, long length);
+
+  // QScintilla's hooks: the exact bytes beside the plain text Scintilla
+  // copies, and the bytes a paste of `source` hands to Scintilla.
+  void AddExactBytesTo(QMimeData& data, const QByteArray& copied) const;
+  QByteArray PastedBytes(const QMimeData& source, QByteArray plain) const;
+
+ private:
+  SciChannel& channel_;
+  ExactCopy exactCopy_;
+  // During a paste; Scintilla asks for the pasted bytes through a const function.
+  mutable std::optional<NulPaste> nulPaste_;
 };
 
 }  // namespace csedit::editor

@@ -95,22 +95,22 @@ std::optional<CompilerMarks::Stretch> CompilerMarks::StretchOf(const CompilerMes
   // Only blanks as far as looked: the character before the place itself.
   if (view_.Length() == 0) return std::nullopt;
   const long place = message.line <= lines ? view_.LineEnd(message.line - 1) : view_.Length();
-  const long start = place > 0 ? view_.Send(B::SCI_POSITIONBEFORE, place) : 0;
-  return Stretch{start, view_.Send(B::SCI_POSITIONAFTER, start)};
+  const long start = place > 0 ? view_.Ask(B::SCI_POSITIONBEFORE, place) : 0;
+  return Stretch{start, view_.Ask(B::SCI_POSITIONAFTER, start)};
 }
 
 // What the line starts inside, from the colouring of the line break before
 // it; a line the colouring has not reached yet starts in code.
 LineOpening CompilerMarks::OpeningOf(int line) const {
   const long start = view_.LineStart(line);
-  if (start == 0 || start > view_.Send(B::SCI_GETENDSTYLED)) return LineOpening::Code;
-  return OpeningAfterBreakStyle(static_cast<std::uint8_t>(view_.Send(B::SCI_GETSTYLEAT, start - 1)));
+  if (start == 0 || start > view_.Ask(B::SCI_GETENDSTYLED)) return LineOpening::Code;
+  return OpeningAfterBreakStyle(static_cast<std::uint8_t>(view_.Ask(B::SCI_GETSTYLEAT, start - 1)));
 }
 
 std::string CompilerMarks::MessageAt(long pos) const {
   if (texts_.empty() || pos < 0) return {};
   for (int indicator : kIndicators) {
-    const long value = view_.Send(B::SCI_INDICATORVALUEAT, indicator, pos);
+    const long value = view_.Ask(B::SCI_INDICATORVALUEAT, indicator, pos);
     if (value == 0) continue;
     const auto number = static_cast<std::size_t>(value & B::SC_INDICVALUEMASK);
     if (number < texts_.size()) return texts_[number];

@@ -15,7 +15,7 @@
 #include "core/editing/changed_lines.h"
 #include "core/editing/token_at_column.h"
 #include "core/toolchain/compiler_messages.h"
-#include "ui/editor/sci_view.h"
+#include "ui/editor/sci_channel.h"
 
 namespace csedit::editor {
 
@@ -24,7 +24,7 @@ inline constexpr int kCompilerWarningIndicator = 10;
 
 class CompilerMarks {
  public:
-  explicit CompilerMarks(const SciView& view) : view_(view) {}
+  explicit CompilerMarks(SciChannel& view) : view_(view) {}
 
   void SetUp();
   // Replaces the underlines by those of the messages with a place; one past
@@ -64,7 +64,7 @@ class CompilerMarks {
 
   void ClearLines(LineRange lines);
 
-  const SciView& view_;
+  SciChannel& view_;
   std::vector<std::string> texts_;  // by number, as shown
   std::optional<ReportedEdit> pendingInsertion_;
 };

@@ -6,7 +6,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include "core/editing/cpp_styles.h"
-#include "ui/editor/sci_view.h"
+#include "ui/editor/sci_channel.h"
 
 namespace csedit {
 namespace {
@@ -126,7 +126,7 @@ void CppLexer::SetBaseFont(const QFont& font) {
 void CppLexer::AttachToDocument() {
   QsciScintilla* e = editor();
   if (e == nullptr) return;
-  const editor::SciView view(*e);
+  editor::SciChannel view(*e);
   view.SendText(QsciScintillaBase::SCI_SETLEXERLANGUAGE, 0, lexer());
   // Keyword sets as QScintilla numbers them: from 1.
   for (int set = 0; set <= kLastKeywordSet; ++set) {

@@ -13,25 +13,25 @@ namespace {
 
 using B = QsciScintillaBase;
 
-void DeleteSelection(const SciView& view) {
+void DeleteSelection(SciChannel& view) {
   if (!view.SelectionEmpty()) view.Send(B::SCI_CLEAR);
 }
 
-void InsertAt(const SciView& view, long pos, const std::string& text) {
+void InsertAt(SciChannel& view, long pos, const std::string& text) {
   view.SendText(B::SCI_INSERTTEXT, static_cast<unsigned long>(pos), text.c_str());
 }
 
 // Inserts without touching the selection beyond moving it with the text.
-void InsertKeepingSelection(const SciView& view, long pos, const std::string& text) {
+void InsertKeepingSelection(SciChannel& view, long pos, const std::string& text) {
   view.Send(B::SCI_SETTARGETRANGE, pos, pos);
   view.SendText(B::SCI_REPLACETARGET, text.size(), text.c_str());
 }
 
 // The lines a block command works on: those of the selection, without a
 // last line that the selection only touches at its start.
-std::pair<int, int> SelectedLines(const SciView& view) {
-  const long start = view.Send(B::SCI_GETSELECTIONSTART);
-  const long end = view.Send(B::SCI_GETSELECTIONEND);
+std::pair<int, int> SelectedLines(SciChannel& view) {
+  const long start = view.Ask(B::SCI_GETSELECTIONSTART);
+  const long end = view.Ask(B::SCI_GETSELECTIONEND);
   const int first = view.LineOf(start);
   int last = view.LineOf(end);
   if (last > first && end == view.LineStart(last)) --last;
@@ -40,7 +40,7 @@ std::pair<int, int> SelectedLines(const SciView& view) {
 
 }  // namespace
 
-void InsertSmartTab(const SciView& view) {
+void InsertSmartTab(SciChannel& view) {
   UndoStep step(view);
   DeleteSelection(view);
   const SelPos caret = view.Caret();
@@ -54,7 +54,7 @@ void InsertSmartTab(const SciView& view) {
   view.ScrollToCaret();
 }
 
-void BreakLine(const SciView& view, bool caretToNewLine) {
+void BreakLine(SciChannel& view, bool caretToNewLine) {
   UndoStep step(view);
   DeleteSelection(view);
   const SelPos caret = view.Caret();
@@ -73,7 +73,7 @@ void BreakLine(const SciView& view, bool caretToNewLine) {
   view.ScrollToCaret();
 }
 
-void DeleteLastChar(const SciView& view) {
+void DeleteLastChar(SciChannel& view) {
   const SelPos caret = view.Caret();
   if (view.SelectionEmpty() && caret.vs == 0) {
     const int line = view.LineOf(caret.pos);
@@ -99,7 +99,7 @@ void DeleteLastChar(const SciView& view) {
   view.Send(B::SCI_DELETEBACK);
 }
 
-void DeleteCaretLine(const SciView& view) {
+void DeleteCaretLine(SciChannel& view) {
   const int line = view.LineOf(view.Caret().pos);
   if (line == 0 || line + 1 < view.LineCount()) {
     view.Send(B::SCI_LINEDELETE);
@@ -108,14 +108,14 @@ void DeleteCaretLine(const SciView& view) {
   DeleteToEndOfText(view, view.LineEnd(line - 1));
 }
 
-void DeleteToEndOfText(const SciView& view, long start) {
+void DeleteToEndOfText(SciChannel& view, long start) {
   view.Send(B::SCI_DELETERANGE, start, view.Length() - start);
   view.SetCaret({view.LineStart(view.LineOf(start)), 0});
   view.RememberCaretColumn();
   view.ScrollToCaret();
 }
 
-void IndentLines(const SciView& view, int by) {
+void IndentLines(SciChannel& view, int by) {
   const auto [first, last] = SelectedLines(view);
   UndoStep step(view);
   for (int line = first; line <= last; ++line) {

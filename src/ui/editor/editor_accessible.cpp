@@ -73,7 +73,7 @@ int ToInt(long value) {
 
 // --- Utf16Offsets ---
 
-bool Utf16Offsets::Indexed() const { return (view_.Send(B::SCI_GETLINECHARACTERINDEX) & kUtf16Index) != 0; }
+bool Utf16Offsets::Indexed() const { return (view_.Ask(B::SCI_GETLINECHARACTERINDEX) & kUtf16Index) != 0; }
 
 void Utf16Offsets::EnsureIndex() const {
   // A load puts a new document in place, which has no index yet.
@@ -117,7 +117,7 @@ int Utf16Offsets::OffsetOf(long pos) const {
 long Utf16Offsets::PositionOf(int offset) const {
   EnsureIndex();
   const long units = std::clamp<long>(offset, 0, Count());
-  const int line = static_cast<int>(view_.Send(B::SCI_LINEFROMINDEXPOSITION, static_cast<unsigned long>(units),
+  const int line = static_cast<int>(view_.Ask(B::SCI_LINEFROMINDEXPOSITION, static_cast<unsigned long>(units),
                                                kUtf16Index));
   const long lineStart = view_.LineStart(line);
   const long inLine = units - IndexLineStart(line);
@@ -129,7 +129,7 @@ long Utf16Offsets::PositionOf(int offset) const {
 
 // --- AccessibleReports ---
 
-AccessibleReports::AccessibleReports(QWidget& widget, const SciView& view, Utf16Offsets& offsets)
+AccessibleReports::AccessibleReports(QWidget& widget, SciChannel& view, Utf16Offsets& offsets)
     : widget_(widget), view_(view), offsets_(offsets), active_(QAccessible::isActive()) {
   QAccessible::installActivationObserver(this);
 }
@@ -201,8 +201,8 @@ void AccessibleReports::Flush() {
   const std::pair<int, int> selection =
       view_.SelectionEmpty()
           ? std::pair<int, int>{0, 0}
-          : std::pair<int, int>{offsets_.OffsetOf(view_.Send(B::SCI_GETSELECTIONSTART)),
-                                offsets_.OffsetOf(view_.Send(B::SCI_GETSELECTIONEND))};
+          : std::pair<int, int>{offsets_.OffsetOf(view_.Ask(B::SCI_GETSELECTIONSTART)),
+                                offsets_.OffsetOf(view_.Ask(B::SCI_GETSELECTIONEND))};
   if (selection != selectionSent_) {
     selectionSent_ = selection;
     QAccessibleTextSelectionEvent event(&widget_, selection.first, selection.second);
@@ -218,7 +218,7 @@ void AccessibleReports::Flush() {
 
 // --- EditorAccessible ---
 
-EditorAccessible::EditorAccessible(QWidget* widget, const SciView& view, Utf16Offsets& offsets)
+EditorAccessible::EditorAccessible(QWidget* widget, SciChannel& view, Utf16Offsets& offsets)
     : QAccessibleWidget(widget, QAccessible::EditableText), view_(view), offsets_(offsets) {}
 
 void* EditorAccessible::interface_cast(QAccessible::InterfaceType type) {
@@ -232,7 +232,7 @@ QAccessible::State EditorAccessible::state() const {
   state.multiLine = true;
   state.editable = true;
   state.selectableText = true;
-  state.readOnly = view_.Send(B::SCI_GETREADONLY) != 0;
+  state.readOnly = view_.Ask(B::SCI_GETREADONLY) != 0;
   return state;
 }
 
@@ -256,13 +256,13 @@ EditorAccessible::Range EditorAccessible::PieceAt(long pos, QAccessible::TextBou
   const long length = view_.Length();
   switch (boundaryType) {
     case QAccessible::CharBoundary:
-      return {pos, pos < length ? view_.Send(B::SCI_POSITIONAFTER, pos) : pos};
+      return {pos, pos < length ? view_.Ask(B::SCI_POSITIONAFTER, pos) : pos};
     case QAccessible::WordBoundary: {
       if (pos >= length) return {pos, pos};
       // A run of one class (word, blanks, punctuation) that holds the
       // character at pos: from the start of the run that ends after it.
-      const long after = view_.Send(B::SCI_POSITIONAFTER, pos);
-      return {view_.Send(B::SCI_WORDSTARTPOSITION, after, 0), view_.Send(B::SCI_WORDENDPOSITION, pos, 0)};
+      const long after = view_.Ask(B::SCI_POSITIONAFTER, pos);
+      return {view_.Ask(B::SCI_WORDSTARTPOSITION, after, 0), view_.Ask(B::SCI_WORDENDPOSITION, pos, 0)};
     }
     case QAccessible::NoBoundary:
       return {0, length};
@@ -289,7 +289,7 @@ QString EditorAccessible::textBeforeOffset(int offset, QAccessible::TextBoundary
     *startOffset = *endOffset = offsets_.OffsetOf(0);
     return {};
   }
-  return Piece(PieceAt(view_.Send(B::SCI_POSITIONBEFORE, at.start), boundaryType), startOffset, endOffset);
+  return Piece(PieceAt(view_.Ask(B::SCI_POSITIONBEFORE, at.start), boundaryType), startOffset, endOffset);
 }
 
 QString EditorAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
@@ -320,8 +320,8 @@ void EditorAccessible::setCursorPosition(int position) {
 void EditorAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
   *startOffset = *endOffset = 0;
   if (selectionIndex != 0 || view_.SelectionEmpty()) return;
-  *startOffset = offsets_.OffsetOf(view_.Send(B::SCI_GETSELECTIONSTART));
-  *endOffset = offsets_.OffsetOf(view_.Send(B::SCI_GETSELECTIONEND));
+  *startOffset = offsets_.OffsetOf(view_.Ask(B::SCI_GETSELECTIONSTART));
+  *endOffset = offsets_.OffsetOf(view_.Ask(B::SCI_GETSELECTIONEND));
 }
 
 int EditorAccessible::selectionCount() const { return view_.SelectionEmpty() ? 0 : 1; }
@@ -339,14 +339,14 @@ void EditorAccessible::setSelection(int selectionIndex, int startOffset, int end
 
 QRect EditorAccessible::characterRect(int offset) const {
   const long pos = offsets_.PositionOf(offset);
-  const long next = pos < view_.Length() ? view_.Send(B::SCI_POSITIONAFTER, pos) : pos;
-  const int x = static_cast<int>(view_.Send(B::SCI_POINTXFROMPOSITION, 0, pos));
-  const int y = static_cast<int>(view_.Send(B::SCI_POINTYFROMPOSITION, 0, pos));
+  const long next = pos < view_.Length() ? view_.Ask(B::SCI_POSITIONAFTER, pos) : pos;
+  const int x = static_cast<int>(view_.Ask(B::SCI_POINTXFROMPOSITION, 0, pos));
+  const int y = static_cast<int>(view_.Ask(B::SCI_POINTYFROMPOSITION, 0, pos));
   const int line = view_.LineOf(pos);
   const int width = next > pos && view_.LineOf(next) == line
-                        ? static_cast<int>(view_.Send(B::SCI_POINTXFROMPOSITION, 0, next)) - x
+                        ? static_cast<int>(view_.Ask(B::SCI_POINTXFROMPOSITION, 0, next)) - x
                         : static_cast<int>(view_.SendText(B::SCI_TEXTWIDTH, B::STYLE_DEFAULT, " "));
-  const int height = static_cast<int>(view_.Send(B::SCI_TEXTHEIGHT, static_cast<unsigned long>(line)));
+  const int height = static_cast<int>(view_.Ask(B::SCI_TEXTHEIGHT, static_cast<unsigned long>(line)));
   const auto* area = static_cast<const QAbstractScrollArea*>(widget());
   return QRect(area->viewport()->mapToGlobal(QPoint(x, y)), QSize(std::max(width, 1), height));
 }
@@ -354,7 +354,7 @@ QRect EditorAccessible::characterRect(int offset) const {
 int EditorAccessible::offsetAtPoint(const QPoint& point) const {
   const auto* area = static_cast<const QAbstractScrollArea*>(widget());
   const QPoint local = area->viewport()->mapFromGlobal(point);
-  const long pos = view_.Send(B::SCI_POSITIONFROMPOINTCLOSE, static_cast<unsigned long>(local.x()), local.y());
+  const long pos = view_.Ask(B::SCI_POSITIONFROMPOINTCLOSE, static_cast<unsigned long>(local.x()), local.y());
   return pos < 0 ? -1 : offsets_.OffsetOf(pos);
 }
 

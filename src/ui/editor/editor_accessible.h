@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/editor/sci_view.h"
+#include "ui/editor/sci_channel.h"
 
 namespace csedit::editor {
 
@@ -24,7 +24,7 @@ namespace csedit::editor {
 // given back by Release (or goes with its document).
 class Utf16Offsets {
  public:
-  explicit Utf16Offsets(const SciView& view) : view_(view) {}
+  explicit Utf16Offsets(SciChannel& view) : view_(view) {}
   Utf16Offsets(const Utf16Offsets&) = delete;
   Utf16Offsets& operator=(const Utf16Offsets&) = delete;
 
@@ -49,7 +49,7 @@ class Utf16Offsets {
   // A line whose bytes are all single code units: offsets follow positions.
   bool SingleUnitLine(int line) const;
 
-  const SciView& view_;
+  SciChannel& view_;
   mutable intptr_t indexedDocument_ = 0;  // the document given an index here
 };
 
@@ -60,7 +60,7 @@ class Utf16Offsets {
 // turns, with the offsets as they were at each change.
 class AccessibleReports : public QAccessible::ActivationObserver {
  public:
-  AccessibleReports(QWidget& widget, const SciView& view, Utf16Offsets& offsets);
+  AccessibleReports(QWidget& widget, SciChannel& view, Utf16Offsets& offsets);
   ~AccessibleReports() override;
   AccessibleReports(const AccessibleReports&) = delete;
   AccessibleReports& operator=(const AccessibleReports&) = delete;
@@ -91,7 +91,7 @@ class AccessibleReports : public QAccessible::ActivationObserver {
   void Flush();
 
   QWidget& widget_;
-  const SciView& view_;
+  SciChannel& view_;
   Utf16Offsets& offsets_;
   bool active_ = false;
   bool flushQueued_ = false;
@@ -106,7 +106,7 @@ class EditorAccessible : public QAccessibleWidget,
                          public QAccessibleTextInterface,
                          public QAccessibleEditableTextInterface {
  public:
-  EditorAccessible(QWidget* widget, const SciView& view, Utf16Offsets& offsets);
+  EditorAccessible(QWidget* widget, SciChannel& view, Utf16Offsets& offsets);
 
   void* interface_cast(QAccessible::InterfaceType type) override;
   QAccessible::State state() const override;
@@ -150,7 +150,7 @@ class EditorAccessible : public QAccessibleWidget,
   QString Piece(Range range, int* startOffset, int* endOffset) const;
   QString Text(Range range) const;
 
-  const SciView& view_;
+  SciChannel& view_;
   Utf16Offsets& offsets_;
 };
 

@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "ui/editor/change_marks.h"
-#include "ui/editor/sci_view.h"
+#include "ui/editor/sci_channel.h"
 
 namespace csedit::editor {
 namespace {
@@ -24,7 +24,7 @@ constexpr int kChangesWidth = 4;
 constexpr int kFoldWidth = 10;
 constexpr int kLineNumberPadding = 8;
 
-void SetMargin(const SciView& view, int margin, int type, int width, unsigned mask) {
+void SetMargin(SciChannel& view, int margin, int type, int width, unsigned mask) {
   view.Send(B::SCI_SETMARGINTYPEN, margin, type);
   view.Send(B::SCI_SETMARGINWIDTHN, margin, width);
   view.Send(B::SCI_SETMARGINMASKN, margin, static_cast<long>(mask));
@@ -34,7 +34,7 @@ void SetMargin(const SciView& view, int margin, int type, int width, unsigned ma
 }  // namespace
 
 void SetUpGutter(QsciScintilla& e) {
-  const SciView view(e);
+  SciChannel view(e);
   view.Send(B::SCI_SETMARGINS, kMarginCount);
   SetMargin(view, kMarksMargin, B::SC_MARGIN_SYMBOL, kMarksWidth, 0);
   SetMargin(view, kLineNumberMargin, B::SC_MARGIN_NUMBER, 0, 0);
@@ -56,14 +56,14 @@ int LineNumberDigits(int lineCount) {
 }
 
 void FitLineNumberWidth(QsciScintilla& e, int digits) {
-  const SciView view(e);
+  SciChannel view(e);
   const std::string nines(static_cast<std::size_t>(digits), '9');
   const long width = view.SendText(B::SCI_TEXTWIDTH, B::STYLE_LINENUMBER, nines.c_str());
   view.Send(B::SCI_SETMARGINWIDTHN, kLineNumberMargin, width + kLineNumberPadding);
 }
 
-BookmarkImages FitBookmarkImages(const SciView& view) {
-  const int lineHeight = static_cast<int>(view.Send(B::SCI_TEXTHEIGHT, 0));
+BookmarkImages FitBookmarkImages(SciChannel& view) {
+  const int lineHeight = static_cast<int>(view.Ask(B::SCI_TEXTHEIGHT, 0));
   const int size = std::clamp(lineHeight - 2, 8, kMarksWidth - 4);
   BookmarkImages images;
   for (int digit = 0; digit < Bookmarks::kCount; ++digit) images[digit] = BookmarkImage(digit, size);
@@ -74,31 +74,31 @@ namespace {
 
 // Left edge and width of a margin: Scintilla's margins start at the
 // viewport's left edge, one after another.
-std::pair<int, int> MarginSpan(const SciView& view, int margin) {
+std::pair<int, int> MarginSpan(SciChannel& view, int margin) {
   int left = 0;
-  for (int before = 0; before < margin; ++before) left += static_cast<int>(view.Send(B::SCI_GETMARGINWIDTHN, before));
-  const int width = margin < kMarginCount ? static_cast<int>(view.Send(B::SCI_GETMARGINWIDTHN, margin)) : 0;
+  for (int before = 0; before < margin; ++before) left += static_cast<int>(view.Ask(B::SCI_GETMARGINWIDTHN, before));
+  const int width = margin < kMarginCount ? static_cast<int>(view.Ask(B::SCI_GETMARGINWIDTHN, margin)) : 0;
   return {left, width};
 }
 
 }  // namespace
 
-QRect GutterRect(const SciView& view, int viewportHeight) {
+QRect GutterRect(SciChannel& view, int viewportHeight) {
   return QRect(0, 0, MarginSpan(view, kMarginCount).first, viewportHeight);
 }
 
-void PaintGutterMarks(const SciView& view, const GutterMarks& marks, QPainter& painter, const QRect& dirty) {
+void PaintGutterMarks(SciChannel& view, const GutterMarks& marks, QPainter& painter, const QRect& dirty) {
   // A key's paint covers only its line's text, right of the gutter: nothing to do then.
   if (!dirty.intersects(GutterRect(view, dirty.bottom() + 1))) return;
   const auto [marksLeft, marksWidth] = MarginSpan(view, kMarksMargin);
   const auto [changesLeft, changesWidth] = MarginSpan(view, kChangesMargin);
-  const int lineHeight = static_cast<int>(view.Send(B::SCI_TEXTHEIGHT, 0));
+  const int lineHeight = static_cast<int>(view.Ask(B::SCI_TEXTHEIGHT, 0));
   if (lineHeight <= 0) return;
-  const int top = static_cast<int>(view.Send(B::SCI_GETFIRSTVISIBLELINE));
+  const int top = static_cast<int>(view.Ask(B::SCI_GETFIRSTVISIBLELINE));
   const int lineCount = view.LineCount();
   // Shown lines are text lines unless folded or wrapped: asked for each row.
   for (int row = std::max(0, dirty.top() / lineHeight); row <= dirty.bottom() / lineHeight; ++row) {
-    const int line = static_cast<int>(view.Send(B::SCI_DOCLINEFROMVISIBLE, top + row));
+    const int line = static_cast<int>(view.Ask(B::SCI_DOCLINEFROMVISIBLE, top + row));
     if (line >= lineCount) break;
     const int y = row * lineHeight;
     const ChangeMark change = marks.changes.Shown(line);

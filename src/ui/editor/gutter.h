@@ -16,7 +16,7 @@ class QRect;
 namespace csedit::editor {
 
 class ChangeMarks;
-class SciView;
+class SciChannel;
 
 enum Margin : int {
   kMarksMargin = 0,
@@ -45,10 +45,10 @@ void FitLineNumberWidth(QsciScintilla& editor, int digits);
 
 // The bookmarks' images for the line height the editor has now.
 using BookmarkImages = std::array<QImage, Bookmarks::kCount>;
-BookmarkImages FitBookmarkImages(const SciView& view);
+BookmarkImages FitBookmarkImages(SciChannel& view);
 
 // The gutter's strip in the viewport, as high as the viewport.
-QRect GutterRect(const SciView& view, int viewportHeight);
+QRect GutterRect(SciChannel& view, int viewportHeight);
 // Paints the bookmarks and change marks of the lines shown into their
 // columns, over what Scintilla painted there (the gutter's colour). They are
 // not Scintilla's line markers: the table those live in costs eight bytes a
@@ -59,7 +59,7 @@ struct GutterMarks {
   const BookmarkImages& images;
 };
 // Only the rows that `dirty` (the part of the viewport being painted) meets.
-void PaintGutterMarks(const SciView& view, const GutterMarks& marks, QPainter& painter, const QRect& dirty);
+void PaintGutterMarks(SciChannel& view, const GutterMarks& marks, QPainter& painter, const QRect& dirty);
 
 // The image of bookmark `digit`, `size` pixels square.
 QImage BookmarkImage(int digit, int size);

@@ -25,8 +25,8 @@ void WordMarkup::SetUp() {
 
 std::string WordMarkup::WordAtCaret() const {
   const long pos = view_.Caret().pos;
-  const long start = view_.Send(B::SCI_WORDSTARTPOSITION, pos, 1);
-  const long end = view_.Send(B::SCI_WORDENDPOSITION, pos, 1);
+  const long start = view_.Ask(B::SCI_WORDSTARTPOSITION, pos, 1);
+  const long end = view_.Ask(B::SCI_WORDENDPOSITION, pos, 1);
   return end > start ? view_.Text(start, end) : std::string();
 }
 
@@ -78,7 +78,7 @@ void WordMarkup::Refresh() {
     view_.Send(B::SCI_SETTARGETRANGE, from, end);
     const long found = view_.SendText(B::SCI_SEARCHINTARGET, word_.size(), word_.c_str());
     if (found < 0) break;
-    const long foundEnd = view_.Send(B::SCI_GETTARGETEND);
+    const long foundEnd = view_.Ask(B::SCI_GETTARGETEND);
     view_.Send(B::SCI_INDICATORFILLRANGE, found, foundEnd - found);
     from = std::max(foundEnd, found + 1);
   }

@@ -6,7 +6,7 @@
 // the window rather than the text.
 #include <string>
 
-#include "ui/editor/sci_view.h"
+#include "ui/editor/sci_channel.h"
 
 namespace csedit::editor {
 
@@ -14,7 +14,7 @@ inline constexpr int kMarkupIndicator = 8;
 
 class WordMarkup {
  public:
-  explicit WordMarkup(const SciView& view) : view_(view) {}
+  explicit WordMarkup(SciChannel& view) : view_(view) {}
 
   void SetUp();
   // On for the word at the caret; off when it was on for that word already
@@ -33,7 +33,7 @@ class WordMarkup {
   std::string WordAtCaret() const;
   void Unmark();
 
-  const SciView& view_;
+  SciChannel& view_;
   std::string word_;
   long markedStart_ = 0, markedEnd_ = 0;
 };

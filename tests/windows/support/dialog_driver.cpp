@@ -22,17 +22,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/utf16_win.h"
+
 namespace {
 
-std::string Utf8(const std::wstring& text) {
-  if (text.empty()) return {};
-  int size = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr,
-                                   nullptr);
-  std::string bytes(static_cast<size_t>(size), '\0');
-  ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size, nullptr,
-                        nullptr);
-  return bytes;
-}
+using platform::ToUtf8;
 
 void Print(HANDLE stream, const std::string& text) {
   DWORD written = 0;
@@ -116,10 +110,10 @@ HWND WaitFor(ULONGLONG deadline, Find found) {
 }
 
 int NotFound(const std::wstring& what) {
-  std::string report = "dialog_driver: " + Utf8(what) + "; the dialogs there are:\n";
+  std::string report = "dialog_driver: " + ToUtf8(what) + "; the dialogs there are:\n";
   for (HWND dialog : VisibleDialogs()) {
     report += "  -";
-    for (const auto& text : TextsOf(dialog)) report += " [" + Utf8(text) + "]";
+    for (const auto& text : TextsOf(dialog)) report += " [" + ToUtf8(text) + "]";
     report += "\n";
   }
   Print(::GetStdHandle(STD_ERROR_HANDLE), report);
@@ -128,7 +122,7 @@ int NotFound(const std::wstring& what) {
 
 int Texts(HWND dialog) {
   std::string out;
-  for (const auto& text : TextsOf(dialog)) out += Utf8(text) + "\n";
+  for (const auto& text : TextsOf(dialog)) out += ToUtf8(text) + "\n";
   Print(::GetStdHandle(STD_OUTPUT_HANDLE), out);
   return 0;
 }

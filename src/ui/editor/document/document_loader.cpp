@@ -3,15 +3,14 @@
 // Loading on the window's side: the new document made, the worker fed, what
 // stood for the room deleted, the finished document given its table of line
 // marks.
-#include "ui/editor/large_text/document_loader.h"
+#include "ui/editor/document/document_loader.h"
 
 #include <algorithm>
 #include <new>
 #include <utility>
 
-#include "core/files/long_work.h"
-#include "ui/editor/large_text/scintilla_loader.h"
-#include "ui/editor/sci_view.h"
+#include "ui/editor/document/scintilla_loader.h"
+#include "ui/editor/sci_channel.h"
 
 namespace csedit::editor {
 
@@ -24,7 +23,10 @@ namespace {
 // as many bytes of text and of styles: about 15 ms.
 constexpr std::size_t kPlaceholderChunk = 2u << 20;
 
-void GiveTurn() { LongWork::GiveWindowItsTurn(); }
+// The worker's waits tell the progress of the load.
+FillWorker::Turn TurnOf(Progress& progress) {
+  return [&progress] { progress.Step(); };
+}
 
 }  // namespace
 
@@ -36,7 +38,7 @@ QsciScintillaBase& DocumentLoader::Factory() {
   if (!factory_) {
     factory_ = std::make_unique<QsciScintillaBase>();
     // The factory reports nothing: nobody listens to it.
-    SciView(*factory_).Send(B::SCI_SETMODEVENTMASK, 0);
+    SciChannel(*factory_).Send(B::SCI_SETMODEVENTMASK, 0);
   }
   return *factory_;
 }
@@ -45,20 +47,20 @@ void DocumentLoader::Begin(std::size_t bytes, int options) {
   Abandon();
   // Made empty: Scintilla zero-fills the room of the text and of its styles
   // (about a second for a gigabyte), which the worker does instead.
-  auto* loader = reinterpret_cast<ILoader*>(SciView(Factory()).SendWide(B::SCI_CREATELOADER, 0, options));
+  auto* loader = reinterpret_cast<ILoader*>(SciChannel(Factory()).SendWide(B::SCI_CREATELOADER, 0, options));
   if (loader == nullptr) throw std::bad_alloc();
   filling_ = {reinterpret_cast<DocumentHandle>(loader->ConvertToDocument()), loader};
   placeholderDue_ = bytes > 0;
   worker_.Start(*loader, bytes);
 }
 
-bool DocumentLoader::Add(const char* data, std::size_t size) {
-  if (filling_.loader == nullptr || !worker_.Add(data, size, GiveTurn)) return false;
+bool DocumentLoader::Add(const char* data, std::size_t size, Progress& progress) {
+  if (filling_.loader == nullptr || !worker_.Add(data, size, TurnOf(progress))) return false;
   if (placeholderDue_ && size > 0) {
     placeholderDue_ = false;
-    const std::size_t placeholder = worker_.WaitForPlaceholder(GiveTurn);
+    const std::size_t placeholder = worker_.WaitForPlaceholder(TurnOf(progress));
     try {
-      DropPlaceholder(placeholder);
+      DropPlaceholder(placeholder, progress);
     } catch (...) {
       worker_.ResumeAfterPlaceholder();
       throw;
@@ -74,8 +76,8 @@ bool DocumentLoader::Add(const char* data, std::size_t size) {
 // deleting the whole text would free it). The window gets its turns between.
 // Nothing reports the deletions: the factory listens to nothing and the
 // loader's document collects no undo.
-void DocumentLoader::DropPlaceholder(std::size_t bytes) {
-  const SciView factory(Factory());
+void DocumentLoader::DropPlaceholder(std::size_t bytes, Progress& progress) {
+  SciChannel factory(Factory());
   while (bytes > 0 && filling_.loader != nullptr) {  // a turn may have dropped the load
     const std::size_t chunk = std::min(bytes, kPlaceholderChunk);
     factory.SendWide(B::SCI_SETDOCPOINTER, 0, filling_.handle);
@@ -84,13 +86,13 @@ void DocumentLoader::DropPlaceholder(std::size_t bytes) {
                      static_cast<intptr_t>(chunk));
     factory.SendWide(B::SCI_SETDOCPOINTER, 0, 0);
     bytes -= chunk;
-    GiveTurn();
+    progress.Step();
   }
 }
 
-LoadedDocument DocumentLoader::Finish() {
+LoadedDocument DocumentLoader::Finish(Progress& progress) {
   LoadedDocument document = std::exchange(filling_, LoadedDocument{});
-  if (document.loader == nullptr || !worker_.Finish(GiveTurn)) throw std::bad_alloc();
+  if (document.loader == nullptr || !worker_.Finish(TurnOf(progress))) throw std::bad_alloc();
   return document;
 }
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Colouring near the view: the skipped stretches, the lexer on a scratch
 // document, and where the colouring starts.
-#include "ui/editor/large_text/bounded_styling.h"
+#include "ui/editor/document/bounded_styling.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -55,7 +55,7 @@ std::optional<std::string> PrefixFor(int style, bool continued) {
 
 StretchLexer::StretchLexer() {
   auto editor = std::make_unique<QsciScintilla>();
-  const SciView view(*editor);
+  SciChannel view(*editor);
   view.Send(B::SCI_SETCODEPAGE, B::SC_CP_UTF8);
   view.Send(B::SCI_SETUNDOCOLLECTION, 0);
   view.Send(B::SCI_SETMODEVENTMASK, 0);
@@ -70,7 +70,7 @@ StretchLexer::~StretchLexer() = default;
 std::optional<std::string> StretchLexer::Styles(std::string_view text, int startStyle, bool continued) {
   const std::optional<std::string> prefix = PrefixFor(startStyle, continued);
   if (!prefix) return std::nullopt;
-  const SciView view(*editor_);
+  SciChannel view(*editor_);
   view.Send(B::SCI_CLEARALL);
   view.SendText(B::SCI_APPENDTEXT, prefix->size(), prefix->data());
   view.SendText(B::SCI_APPENDTEXT, text.size(), text.data());
@@ -78,7 +78,7 @@ std::optional<std::string> StretchLexer::Styles(std::string_view text, int start
   // Characters and styles in turn, and two closing zeros.
   const long begin = static_cast<long>(prefix->size());
   std::string both(2 * text.size() + 2, '\0');
-  view.SendRange(B::SCI_GETSTYLEDTEXT, begin, begin + static_cast<long>(text.size()), both.data());
+  view.CopyRange(B::SCI_GETSTYLEDTEXT, begin, begin + static_cast<long>(text.size()), both.data());
   std::string styles(text.size(), '\0');
   for (std::size_t i = 0; i < text.size(); ++i) styles[i] = both[2 * i + 1];
   view.Send(B::SCI_CLEARALL);
@@ -105,7 +105,7 @@ void BoundedStyling::Deleted(long pos, long length) {
 long BoundedStyling::LineStartAtOrBefore(long pos) const { return view_.LineStart(view_.LineOf(pos)); }
 
 bool BoundedStyling::FindUncoloured(long begin, long end, long& from, long& at) const {
-  const long styledEnd = view_.Send(B::SCI_GETENDSTYLED);
+  const long styledEnd = view_.Ask(B::SCI_GETENDSTYLED);
   const Spans::Span* span = skipped_.FirstIn(begin, end);
   if (span && span->begin < styledEnd) {
     from = span->begin;
@@ -119,9 +119,9 @@ bool BoundedStyling::FindUncoloured(long begin, long end, long& from, long& at) 
 }
 
 void BoundedStyling::StyleView() {
-  const int firstLine = view_.Send(B::SCI_DOCLINEFROMVISIBLE, view_.FirstVisibleLine());
+  const int firstLine = view_.Ask(B::SCI_DOCLINEFROMVISIBLE, view_.FirstVisibleLine());
   const int lastLine =
-      view_.Send(B::SCI_DOCLINEFROMVISIBLE, view_.FirstVisibleLine() + 2 * view_.LinesOnScreen() + 1);
+      view_.Ask(B::SCI_DOCLINEFROMVISIBLE, view_.FirstVisibleLine() + 2 * view_.LinesOnScreen() + 1);
   const long begin = view_.LineStart(firstLine);
   const long end = lastLine + 1 < view_.LineCount() ? view_.LineStart(lastLine + 1) : view_.Length();
   // Each pass colours at least the first uncoloured line on screen.
@@ -179,7 +179,7 @@ bool BoundedStyling::RecolourTyped(long pos, long length, long styledEnd) {
 void BoundedStyling::ReadStyled(long begin, long end, std::string& text, std::string& styles) const {
   // Characters and styles in turn, and two closing zeros.
   std::string both(2 * static_cast<std::size_t>(end - begin) + 2, '\0');
-  view_.SendRange(B::SCI_GETSTYLEDTEXT, begin, end, both.data());
+  view_.CopyRange(B::SCI_GETSTYLEDTEXT, begin, end, both.data());
   text.resize(static_cast<std::size_t>(end - begin));
   styles.resize(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -191,12 +191,12 @@ void BoundedStyling::ReadStyled(long begin, long end, std::string& text, std::st
 // Colours [from, to) and keeps Scintilla's idea of the coloured text: what was
 // coloured beyond `to` stays so, and a gap left before `from` is skipped.
 void BoundedStyling::Colourise(long from, long to, const Checkpoint* start) {
-  const long styledEnd = view_.Send(B::SCI_GETENDSTYLED);
+  const long styledEnd = view_.Ask(B::SCI_GETENDSTYLED);
   ColourStretch(from, to, start ? std::optional<int>(start->style) : std::nullopt);
   skipped_.Remove(from, to);
   if (styledEnd < from) skipped_.Add(LineStartAtOrBefore(styledEnd), from);
   const long coloured = std::max(styledEnd, to);
-  if (view_.Send(B::SCI_GETENDSTYLED) != coloured) view_.Send(B::SCI_STARTSTYLING, coloured, kAllStyleBits);
+  if (view_.Ask(B::SCI_GETENDSTYLED) != coloured) view_.Send(B::SCI_STARTSTYLING, coloured, kAllStyleBits);
 }
 
 void BoundedStyling::ColourStretch(long from, long to, std::optional<int> startStyle) {
@@ -208,7 +208,7 @@ void BoundedStyling::ColourStretch(long from, long to, std::optional<int> startS
       const int line = view_.LineOf(from + kStretchPiece);
       end = std::min(to, line > view_.LineOf(from) ? view_.LineStart(line) : view_.LineStart(line + 1));
     }
-    const int style = startStyle ? *startStyle : from > 0 ? static_cast<int>(view_.Send(B::SCI_GETSTYLEAT, from - 1)) : 0;
+    const int style = startStyle ? *startStyle : from > 0 ? static_cast<int>(view_.Ask(B::SCI_GETSTYLEAT, from - 1)) : 0;
     const bool continued = from >= 2 && view_.CharAt(from - 2) == '\\';
     startStyle.reset();
     const std::optional<std::string> styles = lexer_->Styles(view_.Text(from, end), style, continued);

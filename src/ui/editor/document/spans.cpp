@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 csedit developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Stretches of text kept ascending and apart as the text changes.
-#include "ui/editor/large_text/spans.h"
+#include "ui/editor/document/spans.h"
 
 #include <algorithm>
 #include <utility>

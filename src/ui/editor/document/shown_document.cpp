@@ -3,16 +3,16 @@
 // The door to the editor's text of any size: loads through the document
 // loader, the lexer-state checkpoints made as the text comes, and the
 // bounded colouring of what is shown.
-#include "ui/editor/large_text/large_text.h"
+#include "ui/editor/document/shown_document.h"
 
 #include <algorithm>
 #include <new>
 #include <utility>
 
 #include "core/editing/lex_checkpoints.h"
-#include "ui/editor/large_text/bounded_styling.h"
-#include "ui/editor/large_text/document_loader.h"
-#include "ui/editor/sci_view.h"
+#include "ui/editor/document/bounded_styling.h"
+#include "ui/editor/document/document_loader.h"
+#include "ui/editor/sci_channel.h"
 
 namespace csedit::editor {
 namespace {
@@ -28,8 +28,8 @@ constexpr std::size_t kMostTypingRoom = 1u << 20;
 
 }  // namespace
 
-struct LargeText::Parts {
-  explicit Parts(const SciView& view) : styling(view) {}
+struct ShownDocument::Parts {
+  explicit Parts(SciChannel& view) : styling(view) {}
 
   BoundedStyling styling;
   DocumentLoader loader;
@@ -38,9 +38,9 @@ struct LargeText::Parts {
   LexCheckpoints loadingCheckpoints;  // of the text being loaded
 };
 
-LargeText::LargeText(const SciView& view) : view_(view), parts_(std::make_unique<Parts>(view)) {}
+ShownDocument::ShownDocument(SciChannel& view) : view_(view), parts_(std::make_unique<Parts>(view)) {}
 
-LargeText::~LargeText() {
+ShownDocument::~ShownDocument() {
   AbandonLoad();
   // The view lets go of its own reference as it goes.
   if (parts_->shown.loader != nullptr) view_.SendWide(B::SCI_RELEASEDOCUMENT, 0, parts_->shown.handle);
@@ -48,7 +48,7 @@ LargeText::~LargeText() {
 
 // --- Loading ---
 
-void LargeText::BeginLoad(std::size_t sizeHint) {
+void ShownDocument::BeginLoad(std::size_t sizeHint) {
   AbandonLoad();
   // Room for typing beyond the text: without it the first key pressed
   // anywhere makes Scintilla copy the whole text and its styles into new,
@@ -56,19 +56,19 @@ void LargeText::BeginLoad(std::size_t sizeHint) {
   // memory).
   const std::size_t typingRoom = std::min(sizeHint / kTypingRoomPart + kTypingRoomBytes, kMostTypingRoom);
   const std::size_t room = sizeHint > 0 ? sizeHint + typingRoom : 0;
-  parts_->loader.Begin(room, static_cast<int>(view_.Send(B::SCI_GETDOCUMENTOPTIONS)));
+  parts_->loader.Begin(room, static_cast<int>(view_.Ask(B::SCI_GETDOCUMENTOPTIONS)));
   parts_->loadingCheckpoints.Reset();
   loading_ = true;
 }
 
-void LargeText::AppendLoad(const char* data, std::size_t size) {
+void ShownDocument::AppendLoad(const char* data, std::size_t size, Progress& progress) {
   if (size == 0) return;
-  if (!parts_->loader.Add(data, size)) throw std::bad_alloc();
+  if (!parts_->loader.Add(data, size, progress)) throw std::bad_alloc();
   parts_->loadingCheckpoints.Append(data, size);
 }
 
-void LargeText::CommitLoad(const std::function<void()>& forgetOld) {
-  const LoadedDocument loaded = parts_->loader.Finish();
+void ShownDocument::CommitLoad(const std::function<void()>& forgetOld, Progress& progress) {
+  const LoadedDocument loaded = parts_->loader.Finish(progress);
   // The old document leaves the view for an empty one, where what belongs to
   // the old text (marks, bookmarks, colouring) is dropped at no cost; the
   // worker frees the old text when the loader made it.
@@ -83,7 +83,7 @@ void LargeText::CommitLoad(const std::function<void()>& forgetOld) {
   loading_ = false;
 }
 
-void LargeText::AbandonLoad() {
+void ShownDocument::AbandonLoad() {
   parts_->loader.Abandon();
   parts_->loadingCheckpoints.Reset();
   loading_ = false;
@@ -91,18 +91,18 @@ void LargeText::AbandonLoad() {
 
 // --- Colouring ---
 
-void LargeText::StyleVisible() { parts_->styling.StyleView(); }
+void ShownDocument::StyleVisible() { parts_->styling.StyleView(); }
 
-void LargeText::ColourTyped(long pos, long length, long styledEnd) {
+void ShownDocument::ColourTyped(long pos, long length, long styledEnd) {
   if (!parts_->styling.RecolourTyped(pos, length, styledEnd)) parts_->styling.StyleView();
 }
 
-void LargeText::Inserted(long pos, long length) { parts_->styling.Inserted(pos, length); }
+void ShownDocument::Inserted(long pos, long length) { parts_->styling.Inserted(pos, length); }
 
-void LargeText::Deleted(long pos, long length) { parts_->styling.Deleted(pos, length); }
+void ShownDocument::Deleted(long pos, long length) { parts_->styling.Deleted(pos, length); }
 
-void LargeText::Cleared() { parts_->styling.Reset(); }
+void ShownDocument::Cleared() { parts_->styling.Reset(); }
 
-const std::vector<Spans::Span>& LargeText::SkippedColouring() const { return parts_->styling.Skipped(); }
+const std::vector<Spans::Span>& ShownDocument::SkippedColouring() const { return parts_->styling.Skipped(); }
 
 }  // namespace csedit::editor

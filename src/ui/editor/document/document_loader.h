@@ -15,7 +15,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "ui/editor/large_text/fill_worker.h"
+#include "core/program/progress.h"
+#include "ui/editor/document/fill_worker.h"
 
 class ILoader;  // scintilla_loader.h
 
@@ -42,12 +43,13 @@ class DocumentLoader {
   // document can be made; nothing is kept then.
   void Begin(std::size_t bytes, int options);
   // Hands a piece of text on; false when memory ran out (for the room too):
-  // the load has failed.
-  bool Add(const char* data, std::size_t size);
-  // The document with every piece in it, once the worker is done (the window keeps its turns meanwhile). The loader's
-  // reference passes to the caller. Throws std::bad_alloc when a piece did
-  // not fit; the document is let go of then.
-  LoadedDocument Finish();
+  // the load has failed. The progress is told while it waits.
+  bool Add(const char* data, std::size_t size, Progress& progress);
+  // The document with every piece in it, once the worker is done (the
+  // progress is told meanwhile). The loader's reference passes to the
+  // caller. Throws std::bad_alloc when a piece did not fit; the document is
+  // let go of then.
+  LoadedDocument Finish(Progress& progress);
   // Drops a load that is under way; its document is let go of.
   void Abandon();
   // Lets go of the loader's reference to a document that no view shows.
@@ -55,7 +57,7 @@ class DocumentLoader {
 
  private:
   QsciScintillaBase& Factory();
-  void DropPlaceholder(std::size_t bytes);
+  void DropPlaceholder(std::size_t bytes, Progress& progress);
 
   // A window of its own that is never shown, used on the window's thread
   // only: it deletes what stood for a new document's room, which must not

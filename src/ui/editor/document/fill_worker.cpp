@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The loading worker: pieces into a document through Scintilla's loader, and
 // documents let go of, on a thread of its own.
-#include "ui/editor/large_text/fill_worker.h"
+#include "ui/editor/document/fill_worker.h"
 
 #include <chrono>
 #include <new>
 #include <utility>
 
 #include "platform/zero_pages.h"
-#include "ui/editor/large_text/scintilla_loader.h"
+#include "ui/editor/document/scintilla_loader.h"
 
 namespace csedit::editor {
 namespace {

@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 csedit developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The one way the editor layer reaches Scintilla: a typed view of its
-// messages (positions, lines, columns and selections with their virtual
-// space, the part of a caret beyond the end of its line), and one sender per
-// kind of parameter.
+// The one way the editor layer reaches Scintilla: a channel for its
+// messages, typed (positions, lines, columns and selections with their
+// virtual space, the part of a caret beyond the end of its line), with one
+// sender per kind of parameter. What only asks is const; what may change the
+// editor (its text, selection, view or settings) is not.
 #include <Qsci/qsciscintillabase.h>
 
 #include <QColor>
@@ -28,28 +29,34 @@ struct SelPos {
 // Each sender passes exactly the parameter types of one QScintilla overload:
 // where long and uintptr_t differ in size (64-bit Windows) other types make
 // the call ambiguous.
-class SciView : public TextPositions {
+class SciChannel : public TextPositions {
  public:
-  explicit SciView(const QsciScintillaBase& editor) : e_(&editor) {}
+  explicit SciChannel(QsciScintillaBase& editor) : e_(&editor) {}
 
-  long Send(unsigned int msg, unsigned long wParam = 0, long lParam = 0) const {
+  // A message that may change the editor.
+  long Send(unsigned int msg, unsigned long wParam = 0, long lParam = 0) {
     OnOwnThread();
     return e_->SendScintilla(msg, wParam, lParam);
   }
-  long SendText(unsigned int msg, uintptr_t wParam, const char* text) const {
+  // A message that only asks (SCI_GET..., SCI_LINEFROMPOSITION, ...).
+  long Ask(unsigned int msg, unsigned long wParam = 0, long lParam = 0) const {
+    OnOwnThread();
+    return e_->SendScintilla(msg, wParam, lParam);
+  }
+  long SendText(unsigned int msg, uintptr_t wParam, const char* text) {
     OnOwnThread();
     return e_->SendScintilla(msg, wParam, text);
   }
-  long SendStrings(unsigned int msg, const char* key, const char* value) const {
+  long SendStrings(unsigned int msg, const char* key, const char* value) {
     OnOwnThread();
     return e_->SendScintilla(msg, key, value);
   }
-  long SendColour(unsigned int msg, unsigned long wParam, const QColor& colour) const {
+  long SendColour(unsigned int msg, unsigned long wParam, const QColor& colour) {
     OnOwnThread();
     return e_->SendScintilla(msg, wParam, colour);
   }
   // Messages that copy the text (or text and styles) of [start, end) into `out`.
-  long SendRange(unsigned int msg, long start, long end, char* out) const {
+  long CopyRange(unsigned int msg, long start, long end, char* out) const {
     OnOwnThread();
     return e_->SendScintilla(msg, start, end, out);
   }
@@ -60,7 +67,7 @@ class SciView : public TextPositions {
   }
   // Messages that take or give pointers (documents, loaders): both parameters
   // and the answer at a pointer's width, through Scintilla's direct function.
-  intptr_t SendWide(unsigned int msg, uintptr_t wParam = 0, intptr_t lParam = 0) const;
+  intptr_t SendWide(unsigned int msg, uintptr_t wParam = 0, intptr_t lParam = 0);
 
   long Length() const;
   int LineCount() const;
@@ -77,14 +84,14 @@ class SciView : public TextPositions {
   SelPos Anchor() const;
   bool IsRectangular() const;
   bool SelectionEmpty() const;
-  void SetStream(SelPos anchor, SelPos caret) const;
-  void SetRect(SelPos anchor, SelPos caret) const;
-  void SetCaret(SelPos caret) const { SetStream(caret, caret); }
+  void SetStream(SelPos anchor, SelPos caret);
+  void SetRect(SelPos anchor, SelPos caret);
+  void SetCaret(SelPos caret) { SetStream(caret, caret); }
   // After the caret was placed by us: Up and Down keep this column.
-  void RememberCaretColumn() const;
-  void ScrollToCaret() const;
+  void RememberCaretColumn();
+  void ScrollToCaret();
   // The caret shown at once, its blinking started again (as after typing).
-  void ShowCaret() const;
+  void ShowCaret();
 
   // Screen column (0-based) of a place, virtual space included.
   long ColumnOf(SelPos p) const;
@@ -96,35 +103,35 @@ class SciView : public TextPositions {
   int LinesOnScreen() const;
 
  private:
-  // A view is a widget: every message to it goes out on its own thread (the
-  // window's), which debug builds check on every message.
+  // The editor is a widget: every message to it goes out on its own thread
+  // (the window's), which debug builds check on every message.
   void OnOwnThread() const {
-    Q_ASSERT_X(QThread::currentThread() == e_->thread(), "SciView", "a Scintilla message off the view's thread");
+    Q_ASSERT_X(QThread::currentThread() == e_->thread(), "SciChannel", "a Scintilla message off the view's thread");
   }
 
-  const QsciScintillaBase* e_;
+  QsciScintillaBase* e_;
 };
 
 // One undo step around several changes.
 class UndoStep {
  public:
-  explicit UndoStep(const SciView& view) : view_(view) { view_.Send(QsciScintillaBase::SCI_BEGINUNDOACTION); }
+  explicit UndoStep(SciChannel& view) : view_(view) { view_.Send(QsciScintillaBase::SCI_BEGINUNDOACTION); }
   ~UndoStep() { view_.Send(QsciScintillaBase::SCI_ENDUNDOACTION); }
   UndoStep(const UndoStep&) = delete;
   UndoStep& operator=(const UndoStep&) = delete;
 
  private:
-  const SciView& view_;
+  SciChannel& view_;
 };
 
 // The editor's lines as the indentation rules read them.
 class EditorLineSource : public LineSource {
  public:
-  explicit EditorLineSource(const SciView& view) : view_(view) {}
+  explicit EditorLineSource(const SciChannel& view) : view_(view) {}
   std::string Text(int line, std::size_t maxBytes) const override { return view_.LineText(line, maxBytes); }
 
  private:
-  const SciView& view_;
+  const SciChannel& view_;
 };
 
 }  // namespace csedit::editor

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "core/editing/lex_checkpoints.h"
-#include "ui/editor/large_text/spans.h"
-#include "ui/editor/sci_view.h"
+#include "ui/editor/document/spans.h"
+#include "ui/editor/sci_channel.h"
 
 namespace csedit::editor {
 
@@ -43,7 +43,7 @@ class BoundedStyling {
   // lexer starts at a checkpoint.
   static constexpr long kNearBytes = LexCheckpoints::kCheckpointSpacing;
 
-  explicit BoundedStyling(const SciView& view) : view_(view) {}
+  explicit BoundedStyling(SciChannel& view) : view_(view) {}
 
   // A fresh text; `checkpoints` were made as it was loaded.
   void Reset(LexCheckpoints checkpoints = {});
@@ -72,7 +72,7 @@ class BoundedStyling {
   // The bytes and styles of [begin, end).
   void ReadStyled(long begin, long end, std::string& text, std::string& styles) const;
 
-  const SciView& view_;
+  SciChannel& view_;
   LexCheckpoints checkpoints_;
   Spans skipped_;
   std::unique_ptr<StretchLexer> lexer_;  // made when first needed
