@@ -41,20 +41,19 @@ void BlankTrimming::Trim(int line) {
   takeInChanges_();
 }
 
-void BlankTrimming::Undo() {
+// Steps on (SCI_UNDO or SCI_REDO) while the action next to redo is a trim:
+// an undo goes on to the edit before the trims, a redo to the trims after
+// the edit.
+void BlankTrimming::StepOverTrims(unsigned int can, unsigned int step) {
   do {
-    if (!channel_.Ask(B::SCI_CANUNDO)) return;
-    channel_.Send(B::SCI_UNDO);
+    if (!channel_.Ask(can)) return;
+    channel_.Send(step);
     takeInChanges_();
   } while (changes_.AtTrim());
 }
 
-void BlankTrimming::Redo() {
-  do {
-    if (!channel_.Ask(B::SCI_CANREDO)) return;
-    channel_.Send(B::SCI_REDO);
-    takeInChanges_();
-  } while (changes_.AtTrim());
-}
+void BlankTrimming::Undo() { StepOverTrims(B::SCI_CANUNDO, B::SCI_UNDO); }
+
+void BlankTrimming::Redo() { StepOverTrims(B::SCI_CANREDO, B::SCI_REDO); }
 
 }  // namespace csedit::editor

@@ -49,6 +49,7 @@ class BlankTrimming {
 
  private:
   void Trim(int line);
+  void StepOverTrims(unsigned int can, unsigned int step);
 
   SciChannel& channel_;
   ChangeTracker& changes_;
