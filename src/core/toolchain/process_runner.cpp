@@ -18,25 +18,22 @@ std::string NoTerminalEmulatorMessage(const std::string& commandLine) {
          "package xterm (or gnome-terminal, konsole, xfce4-terminal).";
 }
 
-SystemProcessRunner::SystemProcessRunner() : process_(std::make_unique<platform::Process>()) {}
-SystemProcessRunner::~SystemProcessRunner() = default;
-
 void SystemProcessRunner::Start(const std::string& commandLine, platform::ConsoleWindow console,
                                 const std::string& folder) {
-  const int error = process_->Start(commandLine, console, folder);
+  const int error = process_.Start(commandLine, console, folder);
   if (error == platform::kNoTerminalEmulator) throw EProcess(NoTerminalEmulatorMessage(commandLine));
   if (error != 0) throw EProcess(FailedToExecuteMessage(commandLine, error));
 }
 
 void SystemProcessRunner::WaitOnExit(CommandWindow& window) {
-  if (!process_->Running()) return;
-  window.WaitWhile([this] { return process_->Running(); });
+  if (!process_.Running()) return;
+  window.WaitWhile([this] { return process_.Running(); });
 }
 
-bool SystemProcessRunner::Running() { return process_->Running(); }
+bool SystemProcessRunner::Running() { return process_.Running(); }
 
-bool SystemProcessRunner::Succeeded() { return process_->ExitStatus() == 0; }
+bool SystemProcessRunner::Succeeded() { return process_.ExitStatus() == 0; }
 
-std::string SystemProcessRunner::Output() { return process_->Output(); }
+std::string SystemProcessRunner::Output() { return process_.Output(); }
 
 }  // namespace csedit

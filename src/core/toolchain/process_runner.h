@@ -3,7 +3,6 @@
 #pragma once
 // A process runner: starts a command line in a folder with the console
 // window it is told, and waits for the process it started last.
-#include <memory>
 #include <string>
 
 #include "platform/process.h"
@@ -43,8 +42,6 @@ class ProcessRunner {
 // The runner of the system's processes.
 class SystemProcessRunner final : public ProcessRunner {
  public:
-  SystemProcessRunner();
-  ~SystemProcessRunner() override;
 
   // The program is the first word; on Linux the line is split at blanks and
   // started without a shell, in a terminal window of its own for a console
@@ -56,7 +53,7 @@ class SystemProcessRunner final : public ProcessRunner {
   std::string Output() override;
 
  private:
-  std::unique_ptr<platform::Process> process_;
+  platform::Process process_;
 };
 
 // "Failed to execute %s : %d" with the whole command line and the system's

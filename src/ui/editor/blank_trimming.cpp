@@ -15,8 +15,10 @@ void BlankTrimming::CaretMoved() {
   const int before = caretLine_.Line(0);
   const int now = channel_.LineOf(channel_.Caret().pos);
   if (now != before) {
+    // Undo and redo put the text back as it was, blanks included. A trim
+    // takes blanks off the end of a line: the caret's line stays the same.
     if (!undoOrRedoSeen_ && before >= 0 && before < channel_.LineCount()) Trim(before);
-    caretLine_.Set(0, channel_.LineOf(channel_.Caret().pos));
+    caretLine_.Set(0, now);
   }
   undoOrRedoSeen_ = false;
 }
